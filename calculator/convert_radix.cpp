@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/number_text.hpp"
+#include "engine/bignum/binary.hpp"
 #include "engine/bignum/natural.hpp"
 
 namespace {
@@ -44,6 +45,46 @@ class BlockWeights {
  private:
   std::vector<natural::Natural> weights_;
 };
+
+// Bits per digit of a base that is a power of two (2, 4, 8, 16, 32), else 0.
+int BitsPerDigit(int base) {
+  int bits = 0;
+  while ((1 << bits) < base) ++bits;
+  return (1 << bits) == base ? bits : 0;
+}
+
+// The binary words of a text of valid digits in a base of `bits` bits per digit: the
+// digits' bits, regrouped.
+binary::Words WordsOf(std::string_view digits, int bits) {
+  binary::Words words((digits.size() * bits + 63) / 64, 0);
+  std::size_t position = 0;  // bit position of the current digit
+  for (std::size_t i = digits.size(); i-- > 0; position += bits) {
+    const auto value = static_cast<binary::Word>(DigitValue(digits[i]));
+    words[position / 64] |= value << (position % 64);
+    if (position % 64 + bits > 64) words[position / 64 + 1] |= value >> (64 - position % 64);
+  }
+  while (!words.empty() && words.back() == 0) words.pop_back();
+  return words;
+}
+
+// The digits of binary words in a base of `bits` bits per digit, without leading zeros.
+std::string DigitsOfWords(const binary::Words &words, int bits) {
+  if (words.empty()) return "0";
+  std::size_t totalBits = 64 * (words.size() - 1);
+  for (binary::Word top = words.back(); top > 0; top >>= 1) ++totalBits;
+  const std::size_t count = (totalBits + bits - 1) / bits;
+  const binary::Word mask = (binary::Word{1} << bits) - 1;
+  std::string out(count, '0');
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t position = i * bits;
+    const std::size_t word = position / 64;
+    const unsigned offset = position % 64;
+    binary::Word value = words[word] >> offset;
+    if (offset + bits > 64 && word + 1 < words.size()) value |= words[word + 1] << (64 - offset);
+    out[count - 1 - i] = kDigits[value & mask];
+  }
+  return out;
+}
 
 // The value of a text of valid digits. Chunks of digits become single groups, then
 // neighbouring blocks are joined pairwise, high * weight + low, so that the long
@@ -122,6 +163,8 @@ std::string DigitsOf(const natural::Natural &v, int base) {
     }
     return out;
   }
+  // Bases 2, 8 and 16 without any division: the number in binary, its bits regrouped.
+  if (const int bits = BitsPerDigit(base)) return DigitsOfWords(binary::FromDecimal(v), bits);
   const Chunk chunk = ChunkOf(base);
   BlockWeights weights(chunk.weight);
   std::string out;
@@ -156,5 +199,7 @@ std::string ConvertRadix(std::string_view text, int fromBase, int toBase) {
     }
   }
   if (fromBase == toBase) return s;
+  const int fromBits = BitsPerDigit(fromBase), toBits = BitsPerDigit(toBase);
+  if (fromBits && toBits) return DigitsOfWords(WordsOf(s, fromBits), toBits);
   return DigitsOf(ValueOf(s, fromBase), toBase);
 }

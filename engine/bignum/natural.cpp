@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/bignum/transform.hpp"
+
 namespace natural {
 namespace {
 
@@ -87,10 +89,22 @@ Natural Schoolbook(View a, View b) {
   return product;
 }
 
+Thresholds &Current() {
+  static Thresholds thresholds = kMeasuredThresholds;
+  return thresholds;
+}
+
+// a * b; a square when a and b are the same view, which every method below keeps.
 Natural MultiplyViews(View a, View b) {
   if (a.size < b.size) std::swap(a, b);
   if (b.size == 0) return {};
-  if (b.size < kKaratsubaThreshold) return Schoolbook(a, b);
+  const Thresholds &thresholds = Current();
+  if (b.size < thresholds.karatsuba) return Schoolbook(a, b);
+  if (b.size >= thresholds.transform) {
+    Natural product = transform::MultiplyDecimal(a.data, a.size, b.data, b.size);
+    Trim(product);
+    return product;
+  }
 
   // Much longer a: multiply b by slices of a as long as b, so every product is balanced.
   if (a.size >= 2 * b.size) {
@@ -105,6 +119,7 @@ Natural MultiplyViews(View a, View b) {
 
   // Karatsuba: with a = a1 B^m + a0 and b = b1 B^m + b0,
   // a b = z2 B^2m + ((a0 + a1)(b0 + b1) - z0 - z2) B^m + z0. b is longer than m.
+  const bool square = a.data == b.data && a.size == b.size;
   const std::size_t m = a.size / 2;
   const View a0 = Trimmed(a.data, m);
   const View a1 = {a.data + m, a.size - m};
@@ -113,8 +128,8 @@ Natural MultiplyViews(View a, View b) {
   const Natural z0 = MultiplyViews(a0, b0);
   const Natural z2 = MultiplyViews(a1, b1);
   const Natural aSum = AddViews(a0, a1);
-  const Natural bSum = AddViews(b0, b1);
-  Natural z1 = MultiplyViews(Whole(aSum), Whole(bSum));
+  const Natural bSum = square ? Natural() : AddViews(b0, b1);
+  Natural z1 = MultiplyViews(Whole(aSum), Whole(square ? aSum : bSum));
   SubtractInPlace(z1, z0);
   SubtractInPlace(z1, z2);
 
@@ -123,6 +138,12 @@ Natural MultiplyViews(View a, View b) {
   AddAt(product, 2 * m, Whole(z2));
   Trim(product);
   return product;
+}
+
+std::size_t LowZeroLimbs(const Natural &n) {
+  std::size_t zeros = 0;
+  while (zeros < n.size() && n[zeros] == 0) ++zeros;
+  return zeros;
 }
 
 }  // namespace
@@ -147,13 +168,47 @@ Natural Subtract(const Natural &a, const Natural &b) {
   return difference;
 }
 
-Natural Multiply(const Natural &a, const Natural &b) { return MultiplyViews(Whole(a), Whole(b)); }
+const Thresholds &CurrentThresholds() { return Current(); }
+void SetThresholds(const Thresholds &thresholds) { Current() = thresholds; }
+
+// Zero limbs at the bottom take no work: a power of 1.1 is a power of 11 followed by
+// ever more zeros.
+Natural Multiply(const Natural &a, const Natural &b) {
+  if (&a == &b) return Square(a);
+  const std::size_t za = LowZeroLimbs(a), zb = LowZeroLimbs(b);
+  return ShiftLeftLimbs(
+      MultiplyViews({a.data() + za, a.size() - za}, {b.data() + zb, b.size() - zb}), za + zb);
+}
+
+Natural Square(const Natural &a) {
+  const std::size_t z = LowZeroLimbs(a);
+  const View rest = {a.data() + z, a.size() - z};
+  return ShiftLeftLimbs(MultiplyViews(rest, rest), 2 * z);
+}
+
+Natural ShiftLeftLimbs(Natural n, std::size_t k) {
+  if (!n.empty() && k > 0) n.insert(n.begin(), k, 0);
+  return n;
+}
+
+Natural ShiftRightLimbs(const Natural &n, std::size_t k) {
+  if (k >= n.size()) return {};
+  return Natural(n.begin() + static_cast<std::ptrdiff_t>(k), n.end());
+}
+
+Natural Divide(const Natural &a, const Natural &b) {
+  if (Compare(a, b) < 0) return {};
+  const std::size_t quotientLimbs = a.size() - b.size() + 1;
+  const std::size_t threshold = Current().newton;
+  if (b.size() < threshold || quotientLimbs < threshold) return DivideLong(a, b);
+  return DivideByReciprocal(a, b);
+}
 
 // Knuth's algorithm D in base 10^9: both operands are scaled so that the divisor's top
 // limb is at least half the base, which keeps each estimated quotient limb at most two
 // above the true one; the estimate is refined with the divisor's second limb and, in the
 // rare case that is still one too many, corrected by adding the divisor back.
-Natural Divide(const Natural &a, const Natural &b) {
+Natural DivideLong(const Natural &a, const Natural &b) {
   if (Compare(a, b) < 0) return {};
   if (b.size() == 1) {
     Natural quotient = a;

@@ -16,9 +16,25 @@ using Natural = std::vector<Limb>;
 
 inline constexpr std::uint64_t kBase = 1'000'000'000;
 
-// Below this many limbs in the shorter operand, Multiply uses the schoolbook method;
-// from it on, Karatsuba. Measured with the multiplication benchmarks (see README.md).
-inline constexpr std::size_t kKaratsubaThreshold = 64;
+// Where the methods change, in limbs. Measured with the benchmarks (see README.md); the
+// tests and the fuzz targets set tiny values so that every method runs, and meets the
+// others, on short operands.
+struct Thresholds {
+  // Multiply: schoolbook below this many limbs in the shorter operand, then Karatsuba.
+  std::size_t karatsuba;
+  // Multiply: Karatsuba below this many limbs in the shorter operand, then the
+  // number-theoretic transform.
+  std::size_t transform;
+  // Divide: Knuth's long division while the divisor or the quotient is shorter than
+  // this many limbs (its cost, divisor x quotient, is then small), else Newton's
+  // reciprocal.
+  std::size_t newton;
+};
+inline constexpr Thresholds kMeasuredThresholds = {64, 256, 256};
+
+const Thresholds &CurrentThresholds();
+// For tests and fuzzing only: the program always runs with kMeasuredThresholds.
+void SetThresholds(const Thresholds &thresholds);
 
 // Drops most significant zero limbs.
 void Trim(Natural &n);
@@ -30,8 +46,14 @@ Natural Add(const Natural &a, const Natural &b);
 // a - b for a >= b.
 Natural Subtract(const Natural &a, const Natural &b);
 Natural Multiply(const Natural &a, const Natural &b);
+// a * a, with one transform where Multiply(a, b) needs two.
+Natural Square(const Natural &a);
 // floor(a / b) for b > 0.
 Natural Divide(const Natural &a, const Natural &b);
+
+// The two division methods Divide chooses between, for the tests that compare them.
+Natural DivideLong(const Natural &a, const Natural &b);
+Natural DivideByReciprocal(const Natural &a, const Natural &b);
 
 // n * m and floor(n / d) (returning n mod d) for a single limb, in place.
 void MultiplySmall(Natural &n, Limb m);
@@ -39,6 +61,9 @@ Limb DivideSmall(Natural &n, Limb d);
 
 // Decimal digits of n written without leading zeros (0 for n = 0).
 std::int64_t DigitCount(const Natural &n);
+// n * kBase^k and floor(n / kBase^k), k >= 0.
+Natural ShiftLeftLimbs(Natural n, std::size_t k);
+Natural ShiftRightLimbs(const Natural &n, std::size_t k);
 // n * 10^k and floor(n / 10^k), k >= 0.
 Natural ShiftLeftDigits(Natural n, std::int64_t k);
 Natural ShiftRightDigits(Natural n, std::int64_t k);

@@ -1,0 +1,123 @@
+// Division of long naturals through Newton's reciprocal: the quotient costs a few long
+// multiplications instead of the divisor x quotient steps of long division.
+//
+// For a divisor d of t limbs, Reciprocal(d) is X close to B^(2t) / d (B = 10^9). A quotient
+// estimate is then a product with X, and one product with d and a few additions or
+// subtractions of d make it exact. Every step is checked by that last correction, so
+// the error bounds below only decide how many corrections run (at most a few), never
+// whether the result is right.
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/bignum/natural.hpp"
+
+namespace natural {
+namespace {
+
+// Below this many limbs a reciprocal is computed by long division.
+constexpr std::size_t kReciprocalBase = 16;
+
+// The top k limbs of n (all of n when it is shorter).
+Natural Top(const Natural &n, std::size_t k) {
+  return n.size() <= k ? n : ShiftRightLimbs(n, n.size() - k);
+}
+
+Natural Power(std::size_t limbs) {
+  Natural n(limbs + 1, 0);
+  n.back() = 1;
+  return n;
+}
+
+// X with |X - B^(2t) / d| below about 2, for d of t limbs. Newton's step for 1/d,
+// X1 = X0 + X0 (1 - d X0), doubles the correct digits: X0 comes from the top h limbs of d
+// (h a little over t / 2), X0 = B^(2t) / d (1 - e) with |e| < B^(1 - h), and then
+// X1 = B^(2t) / d (1 - e^2), wrong by at most B^(t + 1) B^(2 - 2h) <= 1 since 2h >= t + 3.
+// Only the limbs that reach that precision are multiplied.
+Natural Reciprocal(const Natural &d) {
+  const std::size_t t = d.size();
+  if (t <= kReciprocalBase) return DivideLong(Power(2 * t), d);
+  const std::size_t h = t / 2 + 2;
+  const Natural xh = Reciprocal(Top(d, h));  // ~ B^(2h) / dh, X0 = xh B^(t - h)
+
+  // e' = B^(t + h) - d xh, so that B^(2t) - d X0 = e' B^(t - h).
+  const Natural product = Multiply(d, xh);
+  const Natural power = Power(t + h);
+  const bool negative = Compare(product, power) > 0;
+  const Natural error = negative ? Subtract(product, power) : Subtract(power, product);
+
+  // X0 (B^(2t) - d X0) / B^(2t) = xh e' / B^(2h), with e' cut to its limbs from B^(h-2)
+  // on: the dropped part changes the correction by less than 1 / B.
+  const Natural correction = ShiftRightLimbs(Multiply(xh, ShiftRightLimbs(error, h - 2)), h + 2);
+  const Natural x0 = ShiftLeftLimbs(xh, t - h);
+  return negative ? Subtract(x0, correction) : Add(x0, correction);
+}
+
+struct QuotientAndRemainder {
+  Natural q;
+  Natural r;
+};
+
+// A quotient estimate q of x / d made exact: moved by ones until 0 <= x - q d < d.
+QuotientAndRemainder Corrected(Natural q, const Natural &x, const Natural &d) {
+  Natural qd = Multiply(q, d);
+  const Natural one = {1};
+  while (Compare(qd, x) > 0) {
+    q = Subtract(q, one);
+    qd = Subtract(qd, d);
+  }
+  Natural r = Subtract(x, qd);
+  while (Compare(r, d) >= 0) {
+    q = Add(q, one);
+    r = Subtract(r, d);
+  }
+  return {std::move(q), std::move(r)};
+}
+
+// x / d for x < d B^t, d of t limbs: the top limbs of x times the reciprocal give the
+// quotient within a few units.
+QuotientAndRemainder Quotient(const Natural &x, const Natural &d, const Natural &reciprocal) {
+  const std::size_t t = d.size();
+  return Corrected(ShiftRightLimbs(Multiply(ShiftRightLimbs(x, t - 2), reciprocal), t + 2), x, d);
+}
+
+// floor(a / d) exactly: the dividend is taken t limbs at a time from the top, each step
+// a division of at most 2t limbs by d with the same reciprocal.
+Natural ChunkedQuotient(const Natural &a, const Natural &d) {
+  const std::size_t t = d.size();
+  const Natural reciprocal = Reciprocal(d);
+  const std::size_t chunks = (a.size() + t - 1) / t;
+  Natural quotient(chunks * t, 0);
+  Natural remainder;
+  for (std::size_t c = chunks; c-- > 0;) {
+    const std::size_t begin = c * t;
+    const std::size_t end = std::min(a.size(), begin + t);
+    Natural x(a.begin() + static_cast<std::ptrdiff_t>(begin),
+              a.begin() + static_cast<std::ptrdiff_t>(end));
+    x.resize(t, 0);
+    x.insert(x.end(), remainder.begin(), remainder.end());
+    Trim(x);
+    QuotientAndRemainder step = Quotient(x, d, reciprocal);
+    remainder = std::move(step.r);
+    std::copy(step.q.begin(), step.q.end(), quotient.begin() + static_cast<std::ptrdiff_t>(begin));
+  }
+  Trim(quotient);
+  return quotient;
+}
+
+}  // namespace
+
+// A quotient much shorter than the divisor depends only on the divisor's top limbs: with
+// both operands cut by s limbs so that the divisor keeps k + 2 (k the quotient's length),
+// the cut quotient q' is within one of the true one, which the full remainder settles.
+Natural DivideByReciprocal(const Natural &a, const Natural &b) {
+  if (Compare(a, b) < 0) return {};
+  if (b.size() == 1) return DivideLong(a, b);
+  const std::size_t quotientLimbs = a.size() - b.size() + 1;
+  if (quotientLimbs + 2 >= b.size()) return ChunkedQuotient(a, b);
+
+  const std::size_t s = b.size() - (quotientLimbs + 2);
+  return Corrected(ChunkedQuotient(ShiftRightLimbs(a, s), ShiftRightLimbs(b, s)), a, b).q;
+}
+
+}  // namespace natural
