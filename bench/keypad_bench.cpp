@@ -26,8 +26,8 @@ void BM_ConvertRadix16to10_25k(benchmark::State &state) {
 }
 BENCHMARK(BM_ConvertRadix16to10_25k)->Unit(benchmark::kMillisecond);
 
-// "2", x^y, "100000", "=" on the keypad model.
-void BM_PowerKey2pow100000(benchmark::State &state) {
+// "2", x^y, exponent, "=" on the keypad model, result text included.
+void PowerKey(benchmark::State &state, const std::string &exponent) {
   for (auto _ : state) {
     CalculatorState calculator;
     calculator.currentBase = 10;
@@ -36,11 +36,24 @@ void BM_PowerKey2pow100000(benchmark::State &state) {
     keypad.SetDisplay("0");
     keypad.Digit('2');
     keypad.Operator(operation::kPower);
-    for (char digit : std::string("100000")) keypad.Digit(digit);
+    for (char digit : exponent) keypad.Digit(digit);
     keypad.Equals();
     benchmark::DoNotOptimize(keypad.Display());
   }
 }
+
+void BM_PowerKey2pow100000(benchmark::State &state) { PowerKey(state, "100000"); }
 BENCHMARK(BM_PowerKey2pow100000)->Unit(benchmark::kMillisecond);
+
+// The largest power of two the keypad shows: 1,000,000 digits.
+void BM_PowerKey2pow3321928(benchmark::State &state) { PowerKey(state, "3321928"); }
+BENCHMARK(BM_PowerKey2pow3321928)->Unit(benchmark::kMillisecond);
+
+// Writing a million-digit number in base 16, and back.
+void BM_ConvertRadix10to16_1M(benchmark::State &state) {
+  static const std::string decimal = ConvertRadix("1" + std::string(830'482, '0'), 16, 10);
+  for (auto _ : state) benchmark::DoNotOptimize(ConvertRadix(decimal, 10, 16));
+}
+BENCHMARK(BM_ConvertRadix10to16_1M)->Unit(benchmark::kMillisecond);
 
 }  // namespace

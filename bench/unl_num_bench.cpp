@@ -49,6 +49,28 @@ void BM_Divide30kBy24k(benchmark::State &state) {
 }
 BENCHMARK(BM_Divide30kBy24k)->Unit(benchmark::kMillisecond);
 
+// A million digits by a million: the transform's home ground (bench/versus_gmp and
+// bench/versus_decimal.py compare these with other libraries).
+void BM_Multiply1M(benchmark::State &state) {
+  const UnlNum a = Value(RandomDigits(1'000'000, 11));
+  const UnlNum b = Value(RandomDigits(1'000'000, 12));
+  for (auto _ : state) benchmark::DoNotOptimize(UnlNum::Multiply(a, b));
+}
+BENCHMARK(BM_Multiply1M)->Unit(benchmark::kMillisecond);
+
+void BM_Square1M(benchmark::State &state) {
+  const UnlNum a = Value(RandomDigits(1'000'000, 13));
+  for (auto _ : state) benchmark::DoNotOptimize(UnlNum::Multiply(a, a));
+}
+BENCHMARK(BM_Square1M)->Unit(benchmark::kMillisecond);
+
+void BM_IntDivide2Mby1M(benchmark::State &state) {
+  const UnlNum a = Value(RandomDigits(2'000'000, 14));
+  const UnlNum b = Value(RandomDigits(1'000'000, 15));
+  for (auto _ : state) benchmark::DoNotOptimize(UnlNum::IntDivide(a, b));
+}
+BENCHMARK(BM_IntDivide2Mby1M)->Unit(benchmark::kMillisecond);
+
 void BM_Sin50(benchmark::State &state) {
   const UnlNum angle = Value("30");
   for (auto _ : state) benchmark::DoNotOptimize(UnlNum::Sin(angle, 50));
@@ -81,7 +103,8 @@ void BM_FromText1M(benchmark::State &state) {
 }
 BENCHMARK(BM_FromText1M)->Unit(benchmark::kMillisecond);
 
-// Products of two n-group integers around the schoolbook/Karatsuba threshold, for tuning.
+// Products of two n-group integers around the schoolbook/Karatsuba/transform thresholds,
+// for tuning.
 void BM_MultiplyGroups(benchmark::State &state) {
   const auto digits = static_cast<std::size_t>(9 * state.range(0));
   const UnlNum a = Value(RandomDigits(digits, 5));
@@ -96,7 +119,10 @@ BENCHMARK(BM_MultiplyGroups)
     ->Arg(64)
     ->Arg(96)
     ->Arg(128)
+    ->Arg(192)
     ->Arg(256)
+    ->Arg(384)
+    ->Arg(512)
     ->Unit(benchmark::kMicrosecond);
 
 // Division of a 2n-group integer by an n-group one: long division's worst shape.
@@ -106,6 +132,14 @@ void BM_DivideGroups(benchmark::State &state) {
   const UnlNum b = Value(RandomDigits(digits, 8));
   for (auto _ : state) benchmark::DoNotOptimize(UnlNum::Divide(a, b, 0));
 }
-BENCHMARK(BM_DivideGroups)->Arg(100)->Arg(1000)->Arg(3500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DivideGroups)
+    ->Arg(100)
+    ->Arg(192)
+    ->Arg(256)
+    ->Arg(384)
+    ->Arg(512)
+    ->Arg(1000)
+    ->Arg(3500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
