@@ -48,7 +48,9 @@ UnlNum Value(const std::string &text) {
 
 struct Mpz {
   mpz_t v;
-  explicit Mpz(const std::string &text = "0", int base = 10) { mpz_init_set_str(v, text.c_str(), base); }
+  explicit Mpz(const std::string &text = "0", int base = 10) {
+    mpz_init_set_str(v, text.c_str(), base);
+  }
   ~Mpz() { mpz_clear(v); }
   Mpz(const Mpz &) = delete;
   Mpz &operator=(const Mpz &) = delete;
@@ -83,8 +85,7 @@ void Row(const char *work, const std::string &size, double target, int repetitio
   }
   const double ratio = Median(a) / Median(b);
   std::printf("| %-32s | %-20s | %10.2f | %10.2f | %6.2f | %4.0f | %s |\n", work, size.c_str(),
-              Median(a),
-              Median(b), ratio, target, ratio <= target ? "met" : "MISSED");
+              Median(a), Median(b), ratio, target, ratio <= target ? "met" : "MISSED");
   std::fflush(stdout);
 }
 
@@ -103,7 +104,8 @@ int main(int argc, char **argv) {
     const Mpz ga(x), gb(y);
     UnlNum ours;
     Mpz theirs;
-    Row("multiply", count(digits) + " x " + count(digits), 4, repetitions,
+    Row(
+        "multiply", count(digits) + " x " + count(digits), 4, repetitions,
         [&] { ours = UnlNum::Multiply(a, b); }, [&] { mpz_mul(theirs.v, ga.v, gb.v); },
         [&] { return ours.ToText() == GetString(theirs.v, 10); });
   }
@@ -113,7 +115,8 @@ int main(int argc, char **argv) {
     const Mpz ga(x);
     UnlNum ours;
     Mpz theirs;
-    Row("square", count(1'000'000), 4, repetitions, [&] { ours = UnlNum::Multiply(a, a); },
+    Row(
+        "square", count(1'000'000), 4, repetitions, [&] { ours = UnlNum::Multiply(a, a); },
         [&] { mpz_mul(theirs.v, ga.v, ga.v); },
         [&] { return ours.ToText() == GetString(theirs.v, 10); });
   }
@@ -123,14 +126,16 @@ int main(int argc, char **argv) {
     const Mpz ga(x), gb(y);
     UnlNum ours;
     Mpz theirs;
-    Row("integer quotient 2n / n", "n = " + count(n), 8, repetitions,
+    Row(
+        "integer quotient 2n / n", "n = " + count(n), 8, repetitions,
         [&] { ours = UnlNum::IntDivide(a, b); }, [&] { mpz_tdiv_q(theirs.v, ga.v, gb.v); },
         [&] { return ours.ToText() == GetString(theirs.v, 10); });
   }
   for (const std::size_t digits : {30'000u, 1'000'000u}) {
     const std::string x = RandomDigits(digits, 6);
     std::string ours, theirs;
-    Row("decimal -> base 16", count(digits), 6, repetitions,
+    Row(
+        "decimal -> base 16", count(digits), 6, repetitions,
         [&] { ours = ConvertRadix(x, 10, 16); },
         [&] {
           const Mpz g(x, 10);
@@ -144,7 +149,8 @@ int main(int argc, char **argv) {
   for (const std::size_t digits : {25'000u, 830'000u}) {
     const std::string x = RandomDigits(digits, 7, 16);
     std::string ours, theirs;
-    Row("base 16 -> decimal", count(digits) + " hex", 4, repetitions,
+    Row(
+        "base 16 -> decimal", count(digits) + " hex", 4, repetitions,
         [&] { ours = ConvertRadix(x, 16, 10); },
         [&] {
           const Mpz g(x, 16);
@@ -154,7 +160,8 @@ int main(int argc, char **argv) {
   }
   {
     std::string ours, theirs;
-    Row("keypad 2 x^y 3321928 =", count(1'000'000), 4, repetitions,
+    Row(
+        "keypad 2 x^y 3321928 =", count(1'000'000), 4, repetitions,
         [&] {
           CalculatorState calculator;
           calculator.currentBase = 10;

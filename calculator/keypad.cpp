@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "app/number_text.hpp"
 #include "calculator/convert_radix.hpp"
@@ -76,44 +77,51 @@ UnlNum Power(const UnlNum &a, std::int64_t n) {
 // Results of more than a million digits are refused before any work: beyond that the
 // computation and the display take longer than anyone waits, and memory runs out soon
 // after. Nothing the user types reaches the bound; powers, squares and cubes of long
-// operands and divisions with a huge decimal places setting do.
+// operands and divisions with a huge decimal places setting do. The bound counts the
+// digits a result is written with, not the zero groups it stores: 1.1 x^y 120000 has
+// 120,000 fraction groups but only about 125,000 digits, and is computed.
 constexpr double kLargestResultDigits = 1'000'000;
 const std::string kResultTooLarge = "结果超过一百万位数字，无法计算";
 
-// Digits |a| is written with, every fraction group counted in full.
-double DigitCount(const UnlNum &a) {
-  return 9.0 * static_cast<double>(a.IntegerGroupCount() + a.FractionGroupCount());
-}
+// The digits |a| is written with, split at the point (trailing fraction zeros are not
+// written, so they do not count).
+struct WrittenDigits {
+  std::string integer;   // "0" for |a| < 1
+  std::string fraction;  // empty for a whole number
+  double Count() const { return static_cast<double>(integer.size() + fraction.size()); }
+};
 
-// A bound on the digits of a^n: n log10 |a| integer digits and n times a's fraction
-// groups (none when |a| is exactly 1 or a is 0).
-double PowerDigitCount(const UnlNum &a, std::int64_t n) {
-  if (n <= 1 || a.IsZero()) return DigitCount(a);
+WrittenDigits DigitsOf(const UnlNum &a) {
   const std::string magnitude = UnlNum::Abs(a).ToText();
-  if (magnitude == "1") return DigitCount(a);
-  const std::string integerDigits = magnitude.substr(0, magnitude.find('.'));
-  double digits = 0;
-  if (integerDigits != "0") {
-    const double leading = TextToNumber("0." + integerDigits.substr(0, 15));
-    digits =
-        static_cast<double>(n) * (static_cast<double>(integerDigits.size()) + std::log10(leading));
+  const auto point = magnitude.find('.');
+  if (point == std::string::npos) return {magnitude, ""};
+  return {magnitude.substr(0, point), magnitude.substr(point + 1)};
+}
+
+// The digits a^n is written with, n >= 2: its integer digits n log10 |a| (one "0" when
+// |a| < 1), and n times a's decimals: a = A / 10^f with A not a multiple of 10, so A^n is
+// not one either and a^n has exactly n f decimals.
+double PowerDigitCount(const UnlNum &a, std::int64_t n) {
+  const WrittenDigits digits = DigitsOf(a);
+  if (n <= 1 || a.IsZero()) return digits.Count();
+  double integerDigits = 1;
+  if (digits.integer != "0") {
+    const double leading = TextToNumber("0." + (digits.integer + digits.fraction).substr(0, 15));
+    integerDigits =
+        static_cast<double>(n) * (static_cast<double>(digits.integer.size()) + std::log10(leading));
+    integerDigits = std::max(1.0, std::floor(integerDigits) + 1);
   }
-  return digits + static_cast<double>(n) * 9.0 * static_cast<double>(a.FractionGroupCount());
+  return integerDigits + static_cast<double>(n) * static_cast<double>(digits.fraction.size());
 }
 
-// Writing a number in base 16, 8 or 2 divides it again and again by long powers of the
-// base, which takes time growing with the square of its length: a million digits would
-// freeze the keypad for a quarter of a minute, 300,000 take about a second. Longer numbers
-// stay in base 10.
-constexpr double kLargestConvertedDigits = 300'000;
-
-std::string TooLongToConvert(int base) {
-  return "超过300000位的数不能转换成" + std::to_string(base) + "进制的数值";
-}
-
-// The decimal digits a text of `length` digits in the base stands for.
-double DecimalDigits(std::size_t length, int base) {
-  return static_cast<double>(length) * std::log10(static_cast<double>(base));
+// The exponent of x^y from its base-10 text. Beyond the 32-bit range it stays at the
+// largest 32-bit number of the same parity: only the powers of 1 and -1 (and 0) are that
+// long and not refused, and their value depends on nothing but the parity.
+std::int64_t ExponentOf(const std::string &text) {
+  std::int64_t exponent = ToInteger(TextToNumber(text));
+  const bool odd = !text.empty() && (text.back() - '0') % 2 == 1;
+  if (exponent == std::numeric_limits<std::int32_t>::max() && !odd) --exponent;
+  return exponent;
 }
 
 // The trigonometric keys take the precision setting as their number of series terms and
@@ -260,7 +268,7 @@ std::string Keypad::Equals() {
       if (second.find_first_of(".-") != std::string::npos) {
         message = "开方数不能为小数和负数";
       } else {
-        const std::int64_t exponent = ToInteger(TextToNumber(second));
+        const std::int64_t exponent = ExponentOf(second);
         const UnlNum a = ParseOperand(first);
         if (PowerDigitCount(a, exponent) > kLargestResultDigits) {
           message = kResultTooLarge;
@@ -274,7 +282,7 @@ std::string Keypad::Equals() {
       const std::int32_t places = ToInteger(TextToNumber(state_.decimalPlacesText));
       const bool tooLarge =
           (state_.pendingOperator == operation::kMultiply &&
-           DigitCount(a) + DigitCount(b) > kLargestResultDigits) ||
+           DigitsOf(a).Count() + DigitsOf(b).Count() > kLargestResultDigits) ||
           (state_.pendingOperator == operation::kDivide && places > kLargestResultDigits);
       if (tooLarge) {
         message = kResultTooLarge;
@@ -291,9 +299,6 @@ std::string Keypad::Equals() {
         state_.pendingOperator.clear();
         state_.entryFlag = false;
         shown = true;
-      } else if (DecimalDigits(result.size(), 10) > kLargestConvertedDigits) {
-        message = TooLongToConvert(base);
-        result.clear();
       } else {
         if (result.find('.') != std::string::npos)
           result = TrimDecimals(result, state_.decimalPlacesText);
@@ -319,10 +324,6 @@ std::string Keypad::ChangeBase(int target) {
   if (target != 10 && display_.find_first_of(".-") != std::string::npos) {
     return "负数和小数不能转换成" + std::to_string(target) + "进制的数值";
   }
-  if (target != 10 &&
-      DecimalDigits(display_.size(), state_.currentBase) > kLargestConvertedDigits) {
-    return TooLongToConvert(target);
-  }
   display_ = ConvertRadix(display_, state_.currentBase, target);
   state_.currentBase = target;
   return "";
@@ -339,8 +340,9 @@ std::string Keypad::Function(FunctionKey key) {
     return "";
   }
   const UnlNum x = ParseOperand(display_);
-  const double factors = key == FunctionKey::Square ? 2 : key == FunctionKey::Cube ? 3 : 1;
-  if (factors * DigitCount(x) > kLargestResultDigits) return kResultTooLarge;
+  // Only squares and cubes grow; the other keys give at most as many digits as x has.
+  const double factors = key == FunctionKey::Square ? 2 : key == FunctionKey::Cube ? 3 : 0;
+  if (factors * DigitsOf(x).Count() > kLargestResultDigits) return kResultTooLarge;
   const std::int32_t places = TrigonometryPlaces(state_.precisionText);
   UnlNum y;
   switch (key) {

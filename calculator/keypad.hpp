@@ -59,8 +59,8 @@ class Keypad {
   std::string Equals();
 
   // A base radio button. Returns the refusal message when the target is 16, 8 or 2 and
-  // the display holds a "." or a "-" or a number of more than 300,000 decimal digits
-  // (then nothing changed), else an empty text.
+  // the display holds a "." or a "-" (then nothing changed), else an empty text. Numbers
+  // of any length convert.
   std::string ChangeBase(int target);
 
   // Returns the text of a message box to show (a result too large to compute, display

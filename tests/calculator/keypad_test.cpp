@@ -225,7 +225,8 @@ TEST(Keypad, FunctionKeysLeaveThePendingOperationAlone) {
 TEST(Keypad, ResultsBeyondAMillionDigitsAreRefused) {
   ExpectCases({
       {"10 ^ 1000001 =", "0", "结果超过一百万位数字，无法计算"},
-      {"0 . 5 ^ 200000 =", "0", "结果超过一百万位数字，无法计算"},
+      {"0 . 5 ^ 200000 =", "0.00000"},  // 200,000 decimals: written digits count
+      {"0 . 5 ^ 1000000 =", "0", "结果超过一百万位数字，无法计算"},
       {"1 ^ 2147483647 =", "1"},
       {"0 ^ 99999999 =", "0"},
   });
@@ -236,17 +237,60 @@ TEST(Keypad, ResultsBeyondAMillionDigitsAreRefused) {
   EXPECT_EQ(power.keypad.Display().size(), 60206u);
 }
 
-TEST(Keypad, NumbersOfMoreThan300000DigitsStayInBase10) {
-  ExpectCases({
-      {"hex A ^ 493E0 =", "0", "超过300000位的数不能转换成16进制的数值"},  // 10^300000
-      {"oct 12 ^ 1111740 =", "0", "超过300000位的数不能转换成8进制的数值"},
-  });
+TEST(Keypad, NumbersOfAnyLengthChangeBase) {
+  Calculator power;
+  power.Press("hex A ^ 493E0 =");  // 10^300000
+  EXPECT_TRUE(power.messages.empty());
+  EXPECT_EQ(power.keypad.Display().size(), 249145u);
+  power.Press("dec");
+  EXPECT_EQ(power.keypad.Display(), "1" + std::string(300000, '0'));
+
   Calculator longest;
-  longest.keypad.SetDisplay(std::string(300001, '9'));
-  longest.Press("bin");
-  EXPECT_EQ(longest.messages, std::vector<std::string>{"超过300000位的数不能转换成2进制的数值"});
-  EXPECT_EQ(longest.keypad.Display().size(), 300001u);
-  EXPECT_EQ(longest.state.currentBase, 10);
+  longest.keypad.SetDisplay(std::string(1000001, '9'));
+  longest.Press("bin oct hex dec");
+  EXPECT_TRUE(longest.messages.empty());
+  EXPECT_EQ(longest.keypad.Display(), std::string(1000001, '9'));
+}
+
+TEST(Keypad, TheMillionDigitBoundCountsWrittenDigits) {
+  // 1.1^120000 keeps 120,000 fraction groups but is written with about 125,000 digits:
+  // 4,968 integer digits, then the five decimals the setting keeps.
+  Calculator power;
+  power.Press("1 . 1 ^ 120000 =");
+  EXPECT_TRUE(power.messages.empty());
+  EXPECT_EQ(power.keypad.Display().size(), 4968u + 1 + 5);
+  EXPECT_EQ(power.keypad.Display().substr(0, 10), "1325009484");
+
+  // The keys that do not make a number longer take any display.
+  const std::string nines(1000005, '9');
+  for (const char *key : {"int", "abs"}) {
+    Calculator k;
+    k.keypad.SetDisplay(nines);
+    k.Press(key);
+    EXPECT_TRUE(k.messages.empty()) << key;
+    EXPECT_EQ(k.keypad.Display(), nines) << key;
+  }
+  Calculator sine;
+  sine.keypad.SetDisplay(nines);  // 10^1000005 - 1 = 279 (mod 360)
+  sine.Press("sin");
+  EXPECT_TRUE(sine.messages.empty());
+  Calculator reduced;
+  EXPECT_EQ(sine.keypad.Display(), reduced.Press("279 sin"));
+
+  Calculator square;
+  square.keypad.SetDisplay(std::string(500001, '9'));
+  square.Press("sq");
+  EXPECT_EQ(square.messages, std::vector<std::string>{"结果超过一百万位数字，无法计算"});
+}
+
+TEST(Keypad, PowersOfMinusOneTakeTheSignOfTheExponentsParity) {
+  ExpectCases({
+      {"1 +/- ^ 4294967296 =", "1"},
+      {"1 +/- ^ 4294967297 =", "-1"},
+      {"1 +/- ^ 99999999999999999999999999 =", "-1"},
+      {"1 +/- ^ 2147483647 =", "-1"},
+      {"1 +/- ^ 2147483648 =", "1"},
+  });
 }
 
 TEST(Keypad, TypedCharactersAreFilteredByBase) {

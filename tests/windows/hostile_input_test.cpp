@@ -453,10 +453,10 @@ TEST_F(HostileKeypadTest, AHundredThousandDigitOperandTakesEveryKey) {
       {"binary and back", {"二进制单选框", "十进制单选框"}, 100000, "9999", "9999", nullptr},
       {"x^y 4 in hexadecimal",
        {"N次方按钮", "数字4按钮", "等号按钮", "十六进制单选框"},
-       400000,
-       "9999",
-       "0001",
-       "超过300000位的数不能转换成16进制的数值"},
+       332193,  // (10^100000 - 1)^4 just below 10^400000
+       nullptr,
+       "1",
+       nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
