@@ -12,10 +12,6 @@ void Trim(Words &w) {
   while (!w.empty() && w.back() == 0) w.pop_back();
 }
 
-// Products with a factor shorter than this many words are done by the schoolbook method;
-// longer ones by the transform (measured with the conversion benchmarks, see README.md).
-constexpr std::size_t kTransformWords = 64;
-
 Words Schoolbook(const Words &a, const Words &b) {
   Words product(a.size() + b.size(), 0);
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -59,9 +55,6 @@ void AddShifted(Words &a, const Words &b, std::size_t bits) {
   Trim(a);
 }
 
-// Below this many decimal groups a number is converted by Horner's rule.
-constexpr std::size_t kHornerGroups = 32;
-
 Words Horner(const natural::Limb *groups, std::size_t count) {
   Words w;
   for (std::size_t i = count; i-- > 0;) {
@@ -92,7 +85,7 @@ class PowersOfFive {
 
 Words Convert(const natural::Limb *groups, std::size_t count, PowersOfFive &fives) {
   while (count > 0 && groups[count - 1] == 0) --count;
-  if (count <= kHornerGroups) return Horner(groups, count);
+  if (count <= natural::CurrentThresholds().horner) return Horner(groups, count);
   std::size_t j = 0;
   while ((std::size_t{2} << j) < count) ++j;
   const std::size_t half = std::size_t{1} << j;  // the largest power of two below count
@@ -105,7 +98,7 @@ Words Convert(const natural::Limb *groups, std::size_t count, PowersOfFive &five
 
 Words Multiply(const Words &a, const Words &b) {
   if (a.empty() || b.empty()) return {};
-  if (std::min(a.size(), b.size()) < kTransformWords) {
+  if (std::min(a.size(), b.size()) < natural::CurrentThresholds().binaryTransform) {
     return a.size() >= b.size() ? Schoolbook(a, b) : Schoolbook(b, a);
   }
   Words product = transform::MultiplyBinary(a.data(), a.size(), b.data(), b.size());

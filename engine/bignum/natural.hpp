@@ -27,10 +27,15 @@ struct Thresholds {
   std::size_t transform;
   // Divide: Knuth's long division while the divisor or the quotient is shorter than
   // this many limbs (its cost, divisor x quotient, is then small), else Newton's
-  // reciprocal.
+  // reciprocal, whose own recursion ends in long division below this many limbs.
   std::size_t newton;
+  // Binary conversion (binary.hpp): Horner's rule below this many decimal limbs, then
+  // halving; binary products by the schoolbook method below this many 64-bit words in
+  // the shorter operand, then the transform.
+  std::size_t horner;
+  std::size_t binaryTransform;
 };
-inline constexpr Thresholds kMeasuredThresholds = {64, 256, 256};
+inline constexpr Thresholds kMeasuredThresholds = {64, 256, 256, 32, 64};
 
 const Thresholds &CurrentThresholds();
 // For tests and fuzzing only: the program always runs with kMeasuredThresholds.

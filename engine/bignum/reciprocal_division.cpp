@@ -15,9 +15,6 @@
 namespace natural {
 namespace {
 
-// Below this many limbs a reciprocal is computed by long division.
-constexpr std::size_t kReciprocalBase = 16;
-
 // The top k limbs of n (all of n when it is shorter).
 Natural Top(const Natural &n, std::size_t k) {
   return n.size() <= k ? n : ShiftRightLimbs(n, n.size() - k);
@@ -36,7 +33,8 @@ Natural Power(std::size_t limbs) {
 // Only the limbs that reach that precision are multiplied.
 Natural Reciprocal(const Natural &d) {
   const std::size_t t = d.size();
-  if (t <= kReciprocalBase) return DivideLong(Power(2 * t), d);
+  // Newton's step needs h < t, so t > 4.
+  if (t < std::max<std::size_t>(CurrentThresholds().newton, 5)) return DivideLong(Power(2 * t), d);
   const std::size_t h = t / 2 + 2;
   const Natural xh = Reciprocal(Top(d, h));  // ~ B^(2h) / dh, X0 = xh B^(t - h)
 

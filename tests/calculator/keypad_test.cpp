@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "calculator/convert_radix.hpp"
+#include "tests/engine/bignum/unl_num_testing.hpp"
 
 namespace {
 
@@ -397,19 +398,52 @@ TEST(ConvertRadix, ConvertsAndNamesWhatItCannot) {
   EXPECT_EQ(BaseWord(19), "一十九");
 }
 
+std::string RandomDecimal(std::mt19937 &random, std::size_t length) {
+  std::string digits(1, char('1' + random() % 9));
+  while (digits.size() < length) digits += char('0' + random() % 10);
+  return digits;
+}
+
 TEST(ConvertRadix, RoundTripsLongNumbersExactly) {
   std::mt19937 random(20261211);
   for (int length : {1, 9, 10, 100, 1000, 10000}) {
-    std::string digits(1, char('1' + random() % 9));
-    while (digits.size() < std::size_t(length)) digits += char('0' + random() % 10);
+    const std::string digits = RandomDecimal(random, length);
     for (int base : {2, 8, 16, 36}) {
       const std::string converted = ConvertRadix(digits, 10, base);
       EXPECT_EQ(ConvertRadix(converted, base, 10), digits) << length << " " << base;
     }
   }
+  {
+    // Every halving step of the conversion, on short numbers.
+    const ScopedThresholds tiny(kTinyThresholds);
+    for (int length : {2, 10, 19, 50, 200, 1000}) {
+      const std::string digits = RandomDecimal(random, length);
+      for (int base : {2, 3, 8, 16, 36}) {
+        const std::string converted = ConvertRadix(digits, 10, base);
+        EXPECT_EQ(ConvertRadix(converted, base, 10), digits) << length << " " << base;
+      }
+    }
+  }
   // Powers of the target base are where block boundaries go wrong.
   EXPECT_EQ(ConvertRadix("1" + std::string(4096, '0'), 16, 2), "1" + std::string(16384, '0'));
   EXPECT_EQ(ConvertRadix(std::string(4096, 'F'), 16, 2), std::string(16384, '1'));
+}
+
+TEST(ConvertRadix, MillionDigitNumbersConvertBothWays) {
+  std::mt19937 random(5);
+  const std::string million = RandomDecimal(random, 1'000'000);
+  EXPECT_EQ(ConvertRadix(ConvertRadix(million, 10, 16), 16, 10), million);
+  const std::string shorter = RandomDecimal(random, 200'000);
+  EXPECT_EQ(ConvertRadix(ConvertRadix(ConvertRadix(shorter, 10, 2), 2, 8), 8, 10), shorter);
+
+  // 10^n = 2^n 5^n: n log16(10) hex digits, the last n / 4 of them zeros.
+  const std::size_t n = 300'001;
+  const std::string hex = ConvertRadix("1" + std::string(n, '0'), 10, 16);
+  EXPECT_EQ(hex.size(), 249146u);
+  EXPECT_EQ(hex.find_last_not_of('0'), hex.size() - 1 - n / 4);
+  // 16^100000 from the conversion and from the power key's squarings.
+  Calculator power;
+  EXPECT_EQ(ConvertRadix("1" + std::string(100'000, '0'), 16, 10), power.Press("2 ^ 400000 ="));
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ class RandomTexts {
   std::mt19937_64 rng_;
 };
 
-TEST(UnlNumDifferential, ArithmeticMatchesTheLongWay) {
-  RandomTexts random(20240607);
-  for (int round = 0; round < 2500; ++round) {
+void MatchesTheLongWay(std::uint64_t seed, int rounds) {
+  RandomTexts random(seed);
+  for (int round = 0; round < rounds; ++round) {
     const std::string a = random.Next();
     const std::string b = random.Partner(a);
     const int places = random.Places();
@@ -114,12 +114,22 @@ TEST(UnlNumDifferential, ArithmeticMatchesTheLongWay) {
     ASSERT_EQ(Shape(UnlNum::Add(x, y)), Shape(slow::Add(sx, sy)));
     ASSERT_EQ(Shape(UnlNum::Subtract(x, y)), Shape(slow::Subtract(sx, sy)));
     ASSERT_EQ(Shape(UnlNum::Multiply(x, y)), Shape(slow::Multiply(sx, sy)));
+    ASSERT_EQ(Shape(UnlNum::Multiply(x, x)), Shape(slow::Multiply(sx, sx)));
     ASSERT_EQ(Shape(UnlNum::Divide(x, y, places)), Shape(slow::Divide(sx, sy, places)));
     ASSERT_EQ(Shape(UnlNum::IntDivide(x, y)), Shape(slow::IntDivide(sx, sy)));
     ASSERT_EQ(Shape(UnlNum::Mod(x, y)), Shape(slow::Mod(sx, sy)));
     ASSERT_EQ(UnlNum::Compare(x, y, true), slow::Compare(sx, sy, true));
     ASSERT_EQ(UnlNum::Compare(x, y, false), slow::Compare(sx, sy, false));
   }
+}
+
+TEST(UnlNumDifferential, ArithmeticMatchesTheLongWay) { MatchesTheLongWay(20240607, 2500); }
+
+// The same with every fast method switched on from a few groups: products by the
+// transform, quotients through Newton's reciprocal, on operands of up to 300 digits.
+TEST(UnlNumDifferential, FastMethodsOnShortOperandsMatchTheLongWay) {
+  const ScopedThresholds tiny(kTinyThresholds);
+  MatchesTheLongWay(20261212, 2500);
 }
 
 }  // namespace

@@ -61,4 +61,47 @@ TEST(UnlNumLong, HugeProductsDivideBackExactly) {
   EXPECT_EQ(UnlNum::Add(UnlNum::Multiply(quotient, c), remainder).ToText(), a.ToText());
 }
 
+// The residue of a digit text modulo p, digit by digit: nothing in common with the
+// engine's arithmetic.
+std::uint64_t Residue(const std::string &text, std::uint64_t p) {
+  std::uint64_t r = 0;
+  for (const char c : text) r = (r * 10 + static_cast<std::uint64_t>(c - '0')) % p;
+  return r;
+}
+
+// A million digits by seven hundred thousand, where only the transform is fast enough:
+// the product checked by its residues modulo a few primes, and divided back.
+TEST(UnlNumLong, MillionDigitProductsAgreeWithTheirResidues) {
+  std::mt19937_64 rng(11);
+  const std::string a = RandomDigits(rng, 1'000'000), b = RandomDigits(rng, 700'000);
+  const std::string product = UnlNum::Multiply(Num(a), Num(b)).ToText();
+  const std::string square = UnlNum::Multiply(Num(b), Num(b)).ToText();
+  for (const std::uint64_t p : {1'000'000'007ull, 998'244'353ull, 4'294'967'291ull}) {
+    EXPECT_EQ(Residue(product, p), Residue(a, p) * Residue(b, p) % p) << p;
+    EXPECT_EQ(Residue(square, p), Residue(b, p) * Residue(b, p) % p) << p;
+  }
+  // (10^n - 1)^2 = 10^2n - 2 10^n + 1: n - 1 nines, an 8, n - 1 zeros and a 1.
+  const std::size_t n = 400'000;
+  const UnlNum nines = Num(std::string(n, '9'));
+  EXPECT_EQ(UnlNum::Multiply(nines, nines).ToText(),
+            std::string(n - 1, '9') + "8" + std::string(n - 1, '0') + "1");
+}
+
+TEST(UnlNumLong, LongQuotientsRebuildTheDividend) {
+  std::mt19937_64 rng(12);
+  const UnlNum a = Num(RandomDigits(rng, 300'000));
+  const UnlNum b = Num(RandomDigits(rng, 250'000) + "." + RandomDigits(rng, 40));
+  const UnlNum r = Num(RandomDigits(rng, 200'000));
+  // (a b + r) \ b = a for 0 <= r < b, and a b / b = a.
+  EXPECT_EQ(UnlNum::IntDivide(UnlNum::Add(UnlNum::Multiply(a, b), r), b).ToText(), a.ToText());
+  EXPECT_EQ(UnlNum::Divide(UnlNum::Multiply(a, b), b, 0).ToText(), a.ToText());
+
+  // 2n digits by n: quotient and remainder give the dividend back.
+  const UnlNum x = Num(RandomDigits(rng, 600'000)), y = Num(RandomDigits(rng, 300'000));
+  const UnlNum quotient = UnlNum::IntDivide(x, y), remainder = UnlNum::Mod(x, y);
+  EXPECT_TRUE(UnlNum::Greater(y, remainder));
+  EXPECT_FALSE(remainder.IsNegative());
+  EXPECT_EQ(UnlNum::Add(UnlNum::Multiply(quotient, y), remainder).ToText(), x.ToText());
+}
+
 }  // namespace

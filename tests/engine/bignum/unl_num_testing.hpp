@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/bignum/natural.hpp"
 #include "engine/bignum/unl_num.hpp"
 #include "tests/engine/bignum/slow_num.hpp"
 
@@ -23,3 +25,26 @@ inline std::string Shape(const UnlNum &v) {
 inline std::string Shape(const slow::Num &v) {
   return slow::Text(v) + " f" + std::to_string(v.fractionGroups.size());
 }
+
+// While it lives, the methods of the long numbers change at the given sizes instead of the
+// measured ones, so that short operands take the paths meant for long ones.
+class ScopedThresholds {
+ public:
+  explicit ScopedThresholds(const natural::Thresholds &thresholds)
+      : saved_(natural::CurrentThresholds()) {
+    natural::SetThresholds(thresholds);
+  }
+  ~ScopedThresholds() { natural::SetThresholds(saved_); }
+  ScopedThresholds(const ScopedThresholds &) = delete;
+  ScopedThresholds &operator=(const ScopedThresholds &) = delete;
+
+ private:
+  natural::Thresholds saved_;
+};
+
+// Every fast method from two or four limbs on: Karatsuba, the transform, Newton's
+// division and the halving binary conversion all run on operands of a few groups.
+inline constexpr natural::Thresholds kTinyThresholds = {2, 4, 2, 1, 1};
+// Only the plain methods: schoolbook, long division, Horner's rule.
+inline constexpr natural::Thresholds kPlainThresholds = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX,
+                                                         SIZE_MAX};

@@ -1,0 +1,179 @@
+// The fast methods of the natural layer against the plain ones, on lengths that straddle
+// every change of method and every transform length (2^k and 3 * 2^k), with operands
+// whose groups are all at their largest (the convolution's worst case) as well as random.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/bignum/binary.hpp"
+#include "engine/bignum/natural.hpp"
+#include "engine/bignum/transform.hpp"
+#include "engine/bignum/wide.hpp"
+#include "tests/engine/bignum/unl_num_testing.hpp"
+
+namespace {
+
+using natural::Natural;
+
+enum class Fill { Random, Largest };
+
+Natural Groups(std::mt19937_64 &rng, std::size_t count, Fill fill) {
+  Natural n(count);
+  for (auto &g : n) g = fill == Fill::Largest ? 999'999'999 : rng() % natural::kBase;
+  if (count > 0 && n.back() == 0) n.back() = 1;
+  return n;
+}
+
+Natural Plain(const Natural &a, const Natural &b) {
+  const ScopedThresholds plain(kPlainThresholds);
+  return natural::Multiply(a, b);
+}
+
+// Lengths around the transform lengths 2, 3, 4, 6, 8, 12, 16, 24, ... (in coefficients of
+// two groups each) and the thresholds.
+const std::size_t kLengths[] = {1,  2,  3,   4,   5,   6,   7,   8,   9,  12, 13,
+                                16, 17, 23,  24,  25,  47,  48,  49,  63, 64, 65,
+                                96, 97, 191, 192, 193, 255, 256, 257, 385};
+
+TEST(Transform, ProductsAndSquaresOfEveryLengthAreExact) {
+  std::mt19937_64 rng(3);
+  for (const Fill fill : {Fill::Random, Fill::Largest}) {
+    for (const std::size_t na : kLengths) {
+      for (const std::size_t nb :
+           {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
+        const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
+        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
+        Natural product = transform::MultiplyDecimal(a.data(), na, b.data(), nb);
+        natural::Trim(product);
+        ASSERT_EQ(product, Plain(a, b));
+        Natural square = transform::MultiplyDecimal(a.data(), na, a.data(), na);
+        natural::Trim(square);
+        ASSERT_EQ(square, Plain(a, a));
+      }
+    }
+  }
+}
+
+// A reference for binary products: one word at a time with the portable wide product.
+binary::Words PlainBinary(const binary::Words &a, const binary::Words &b) {
+  binary::Words product(a.size() + b.size(), 0);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const wide::U128 p = wide::MultiplyPortable(a[i], b[j]);
+      const std::uint64_t low = p.low + carry;
+      std::uint64_t high = p.high + (low < carry ? 1 : 0);
+      product[i + j] += low;
+      high += product[i + j] < low ? 1 : 0;
+      carry = high;
+    }
+    product[i + b.size()] = carry;
+  }
+  while (!product.empty() && product.back() == 0) product.pop_back();
+  return product;
+}
+
+TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
+  std::mt19937_64 rng(4);
+  for (const Fill fill : {Fill::Random, Fill::Largest}) {
+    for (const std::size_t na : kLengths) {
+      for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
+        binary::Words a(na), b(nb);
+        for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
+        for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
+        a.back() |= 1;
+        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
+        const ScopedThresholds tiny(kTinyThresholds);
+        ASSERT_EQ(binary::Multiply(a, b), PlainBinary(a, b));
+        ASSERT_EQ(binary::Multiply(a, a), PlainBinary(a, a));
+      }
+    }
+  }
+}
+
+TEST(Transform, LengthsAreTheSmallestThatHold) {
+  const std::pair<std::size_t, std::size_t> cases[] = {
+      {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {7, 8}, {9, 12}, {13, 16}, {100, 128}, {129, 192}};
+  for (const auto &[length, expected] : cases) EXPECT_EQ(transform::LengthFor(length), expected);
+}
+
+TEST(Wide, PortableProductsAndDivisionsAgreeWithTheDirectOnes) {
+  std::mt19937_64 rng(5);
+  std::vector<std::uint64_t> values = {
+      0, 1, 2, ~std::uint64_t{0}, std::uint64_t{1} << 63, 0xFFFFFFFF, 0x100000000};
+  for (int i = 0; i < 200; ++i) values.push_back(rng() >> (rng() % 64));
+  for (const std::uint64_t a : values) {
+    for (const std::uint64_t b : values) {
+      const wide::U128 p = wide::MultiplyPortable(a, b);
+      const wide::U128 q = wide::Multiply(a, b);
+      ASSERT_EQ(p.low, q.low);
+      ASSERT_EQ(p.high, q.high);
+      // p = a b, so (p.high, p.low) / a is b with remainder 0 whenever p.high < a.
+      if (a > 0 && p.high < a) {
+        std::uint64_t remainder = 1;
+        ASSERT_EQ(wide::Divisor(a).Divide(p.high, p.low, remainder), b) << a << " " << b;
+        ASSERT_EQ(remainder, 0u);
+        if (p.low < ~std::uint64_t{0} && a > 1) {
+          ASSERT_EQ(wide::Divisor(a).Divide(p.high, p.low + 1, remainder), b);
+          ASSERT_EQ(remainder, 1u);
+        }
+      }
+    }
+  }
+}
+
+TEST(NaturalDivision, NewtonsReciprocalMatchesLongDivision) {
+  std::mt19937_64 rng(6);
+  struct Shape {
+    std::size_t dividend, divisor;
+  };
+  // Quotients longer, as long as and much shorter than the divisor.
+  const Shape shapes[] = {{10, 5},  {20, 9},  {33, 16}, {40, 39},   {64, 20},
+                          {90, 30}, {97, 48}, {120, 7}, {200, 100}, {300, 17}};
+  for (const Shape &shape : shapes) {
+    for (int round = 0; round < 20; ++round) {
+      const Fill fill = round % 4 == 0 ? Fill::Largest : Fill::Random;
+      Natural b = Groups(rng, shape.divisor, fill);
+      if (round % 5 == 1) {  // 1 followed by zeros: the reciprocal is a power of the base
+        b.assign(shape.divisor, 0);
+        b.back() = 1;
+      }
+      // Dividends just below and at multiples of b, and random ones.
+      Natural a = Groups(rng, shape.dividend, Fill::Random);
+      if (round % 3 == 1) {
+        a = natural::Subtract(
+            natural::Multiply(Groups(rng, shape.dividend - shape.divisor, fill), b), Natural{1});
+      } else if (round % 3 == 2) {
+        a = natural::Multiply(Groups(rng, shape.dividend - shape.divisor, fill), b);
+      }
+      SCOPED_TRACE(std::to_string(shape.dividend) + " / " + std::to_string(shape.divisor) +
+                   " round " + std::to_string(round));
+      const ScopedThresholds tiny(kTinyThresholds);
+      ASSERT_EQ(natural::DivideByReciprocal(a, b), natural::DivideLong(a, b));
+    }
+  }
+}
+
+TEST(BinaryConversion, HalvingMatchesHornersRule) {
+  std::mt19937_64 rng(7);
+  for (std::size_t groups = 1; groups < 140; groups += groups < 20 ? 1 : 7) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      Natural n = Groups(rng, groups, fill);
+      if (groups > 3) n[groups / 2] = 0;  // zero groups inside
+      binary::Words expected;
+      {
+        const ScopedThresholds plain(kPlainThresholds);
+        expected = binary::FromDecimal(n);
+      }
+      const ScopedThresholds tiny(kTinyThresholds);
+      ASSERT_EQ(binary::FromDecimal(n), expected) << groups;
+    }
+  }
+  EXPECT_TRUE(binary::FromDecimal({}).empty());
+  EXPECT_EQ(binary::FromDecimal({0, 0, 1}), (binary::Words{0xDE0B6B3A7640000}));  // 10^18
+}
+
+}  // namespace
