@@ -5,6 +5,14 @@
 #include <string>
 
 #include "calculator/convert_radix.hpp"
+#include "engine/bignum/natural.hpp"
+
+// The fast methods of the long numbers from a few groups on, so that short inputs reach
+// the halving conversion to binary, the transform and Newton's division.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  natural::SetThresholds({2, 4, 2, 1, 1});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   if (size < 2) return 0;
@@ -16,5 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::string back = ConvertRadix(converted, to, from);
   const std::string again = ConvertRadix(back, from, to);
   if (again != converted) std::abort();
+  // The plain methods (schoolbook, long division) give the same digits.
+  natural::SetThresholds({SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX});
+  const std::string plain = ConvertRadix(text, from, to);
+  natural::SetThresholds({2, 4, 2, 1, 1});
+  if (plain != converted) std::abort();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bignum/natural.hpp"
 #include "engine/bignum/unl_num.hpp"
 #include "tests/engine/bignum/slow_num.hpp"
 
@@ -65,6 +66,13 @@ void CheckArithmetic(std::string_view a, std::string_view b, int places) {
 }
 
 }  // namespace
+
+// The fast methods of the long numbers from a few groups on, so that short inputs reach
+// products by the transform and quotients through Newton's reciprocal.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  natural::SetThresholds({2, 4, 2, 1, 1});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char *>(data), size);
