@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs what building and testing the calculator needs on Debian 12, skipping the
 # packages that are already there. Uses sudo when not run as root.
-#   tools/install-deps.sh [--fuzz]     (--fuzz adds clang for the libFuzzer targets)
+#   tools/install-deps.sh [--fuzz] [--bench]
+#     --fuzz adds clang for the libFuzzer targets, --bench GMP for bench/versus_gmp
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-wqy-microhei)
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
+for option in "$@"; do
+  case "$option" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --bench) packages+=(libgmp-dev) ;;
+    *) echo "unknown option: $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,7 +35,7 @@ struct Thresholds {
   std::size_t horner;
   std::size_t binaryTransform;
 };
-inline constexpr Thresholds kMeasuredThresholds = {64, 256, 256, 32, 64};
+inline constexpr Thresholds kMeasuredThresholds = {64, 256, 128, 32, 160};
 
 const Thresholds &CurrentThresholds();
 // For tests and fuzzing only: the program always runs with kMeasuredThresholds.
