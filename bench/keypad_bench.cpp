@@ -2,6 +2,7 @@
 // power key with a 30,000-digit result, display text included.
 #include <benchmark/benchmark.h>
 
+#include "bench/power_key.hpp"
 #include "calculator/convert_radix.hpp"
 #include "calculator/keypad.hpp"
 
@@ -28,18 +29,7 @@ BENCHMARK(BM_ConvertRadix16to10_25k)->Unit(benchmark::kMillisecond);
 
 // "2", x^y, exponent, "=" on the keypad model, result text included.
 void PowerKey(benchmark::State &state, const std::string &exponent) {
-  for (auto _ : state) {
-    CalculatorState calculator;
-    calculator.currentBase = 10;
-    calculator.decimalPlacesText = "5";
-    Keypad keypad(calculator);
-    keypad.SetDisplay("0");
-    keypad.Digit('2');
-    keypad.Operator(operation::kPower);
-    for (char digit : exponent) keypad.Digit(digit);
-    keypad.Equals();
-    benchmark::DoNotOptimize(keypad.Display());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(PowerKeyDisplay(exponent));
 }
 
 void BM_PowerKey2pow100000(benchmark::State &state) { PowerKey(state, "100000"); }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/power_key.hpp"
 #include "calculator/convert_radix.hpp"
-#include "calculator/keypad.hpp"
 #include "engine/bignum/unl_num.hpp"
 
 namespace {
@@ -162,18 +162,7 @@ int main(int argc, char **argv) {
     std::string ours, theirs;
     Row(
         "keypad 2 x^y 3321928 =", count(1'000'000), 4, repetitions,
-        [&] {
-          CalculatorState calculator;
-          calculator.currentBase = 10;
-          calculator.decimalPlacesText = "5";
-          Keypad keypad(calculator);
-          keypad.SetDisplay("0");
-          keypad.Digit('2');
-          keypad.Operator(operation::kPower);
-          for (char digit : std::string("3321928")) keypad.Digit(digit);
-          keypad.Equals();
-          ours = keypad.Display();
-        },
+        [&] { ours = PowerKeyDisplay("3321928"); },
         [&] {
           Mpz p;
           mpz_ui_pow_ui(p.v, 2, 3321928);
