@@ -105,16 +105,29 @@ natural::Natural ValueOf(std::string_view digits, int base) {
     natural::Trim(groups);
     return groups;
   }
-  std::vector<natural::Natural> blocks;  // least significant first
+  std::vector<natural::Limb> chunks;  // least significant first
   for (std::size_t end = digits.size(); end > 0;) {
     const std::size_t begin = end > std::size_t(chunk.digits) ? end - chunk.digits : 0;
     std::uint64_t value = 0;
     for (std::size_t i = begin; i < end; ++i) value = value * base + DigitValue(digits[i]);
-    blocks.push_back(natural::FromInteger(value));
+    chunks.push_back(static_cast<natural::Limb>(value));
     end = begin;
   }
+  // Runs of 2^kHornerLevels chunks by Horner's rule, in place: joining single chunks
+  // pairwise would spend its time making tiny numbers.
+  constexpr std::size_t kHornerLevels = 5;
+  std::vector<natural::Natural> blocks;  // least significant first
+  for (std::size_t begin = 0; begin < chunks.size(); begin += std::size_t{1} << kHornerLevels) {
+    const std::size_t end = std::min(chunks.size(), begin + (std::size_t{1} << kHornerLevels));
+    natural::Natural run;
+    for (std::size_t i = end; i-- > begin;) {
+      natural::MultiplySmall(run, chunk.weight);
+      run = natural::Add(run, natural::FromInteger(chunks[i]));
+    }
+    blocks.push_back(std::move(run));
+  }
   BlockWeights weights(chunk.weight);
-  for (std::size_t level = 0; blocks.size() > 1; ++level) {
+  for (std::size_t level = kHornerLevels; blocks.size() > 1; ++level) {
     std::vector<natural::Natural> joined;
     for (std::size_t i = 0; i + 1 < blocks.size(); i += 2) {
       joined.push_back(natural::Add(natural::Multiply(blocks[i + 1], weights[level]), blocks[i]));
