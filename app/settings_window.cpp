@@ -5,6 +5,7 @@
 #include "app/app_globals.hpp"
 #include "app/number_text.hpp"
 #include "app/settings_file.hpp"
+#include "engine/bounds.hpp"
 #include "platform/controls.hpp"
 #include "platform/files.hpp"
 #include "platform/input_filter.hpp"
@@ -15,11 +16,11 @@
 
 namespace {
 
-// Both settings are at most 50: more decimals make the trigonometric series and long
-// divisions slow without telling the user anything new.
-constexpr double kLargest = 50;
-
-bool AboveLargest(const QString &text) { return TextToNumber(text) - kLargest > 0.0000001; }
+// Both settings are at most bounds::kLargestSetting: more decimals make the trigonometric
+// series and long divisions slow without telling the user anything new.
+bool AboveLargest(const QString &text) {
+  return TextToNumber(text) - bounds::kLargestSetting > 0.0000001;
+}
 
 // A setting as the checks read it: a pasted full-width form ("－", "．", "５") is its ASCII
 // character, as it is wherever the setting is used.
@@ -53,7 +54,7 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
   for (QLineEdit *box : {计算精度编辑框, 小数保留位数编辑框}) {
     SetInputFilter(box, InputFilter::IntegerText);
     // What the file gives back is what the program uses after its next start.
-    box->setMaxLength(kProfileValueLimit);
+    box->setMaxLength(bounds::kProfileValueLength);
   }
 
   // The boxes show what the file holds, which is what saving will change.
@@ -70,8 +71,8 @@ void SettingsWindow::Save() {
   const QString precision = 计算精度编辑框->text().trimmed();
   const QString decimalPlaces = 小数保留位数编辑框->text().trimmed();
   const QString p = AsRead(precision), q = AsRead(decimalPlaces);
-  const auto refuse = [](const char *message, QLineEdit *focus = nullptr) {
-    ShowMessage(QString::fromUtf8(message));
+  const auto refuse = [](const QString &message, QLineEdit *focus = nullptr) {
+    ShowMessage(message);
     if (focus) focus->setFocus();
   };
   if (precision.isEmpty()) return refuse("数据不能为空", 计算精度编辑框);
@@ -85,8 +86,9 @@ void SettingsWindow::Save() {
   // decimals at all.
   if (!IsWholeNumber(p)) return refuse("计算精度必须是整数");
   if (!IsWholeNumber(q)) return refuse("小数保留位数必须是整数");
-  if (AboveLargest(precision)) return refuse("计算精度不能大于50");
-  if (AboveLargest(decimalPlaces)) return refuse("小数保留位数不能大于50");
+  const QString largest = QString::number(bounds::kLargestSetting);
+  if (AboveLargest(precision)) return refuse(QString("计算精度不能大于") + largest);
+  if (AboveLargest(decimalPlaces)) return refuse(QString("小数保留位数不能大于") + largest);
   // Saving never creates the file: a file deleted since start-up is reported instead.
   if (!FileExists(globals_.settingsPath)) return refuse("没有找到配置文件，请确认文件存在");
 

@@ -187,15 +187,31 @@ std::string DigitsOf(const natural::Natural &v, int base) {
 
 }  // namespace
 
-std::string BaseWord(int base) {
+std::string NumberWords(std::int64_t n) {
   static constexpr const char *kNumerals[] = {"零", "一", "二", "三", "四",
                                               "五", "六", "七", "八", "九"};
-  const int tens = base / 10;
-  const int units = base % 10;
-  std::string word;
-  if (tens > 0) word = std::string(tens == 1 ? "一" : kNumerals[tens]) + "十";
-  if (units > 0 || tens == 0) word += kNumerals[units];
-  return word;
+  static constexpr const char *kPlaces[] = {"", "十", "百", "千"};
+  static constexpr const char *kMyriads[] = {"", "万", "亿", "万亿", "亿亿"};
+  if (n <= 0) return kNumerals[0];
+  std::vector<int> myriads;  // groups of four digits, least significant first
+  for (; n > 0; n /= 10000) myriads.push_back(static_cast<int>(n % 10000));
+  std::string words;
+  bool gap = false;  // zeros since the last numeral written: one "零" stands for them
+  for (std::size_t m = myriads.size(); m-- > 0;) {
+    static constexpr int kPowers[] = {1, 10, 100, 1000};
+    for (int place = 3; place >= 0; --place) {
+      const int digit = myriads[m] / kPowers[place] % 10;
+      if (digit == 0) {
+        gap = gap || !words.empty();
+        continue;
+      }
+      if (gap) words += kNumerals[0];
+      words += std::string(kNumerals[digit]) + kPlaces[place];
+      gap = false;
+    }
+    if (myriads[m] != 0) words += kMyriads[m];
+  }
+  return words;
 }
 
 std::string ConvertRadix(std::string_view text, int fromBase, int toBase) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The base of a number in words, as the error texts write it: 2 is "二", 10 "一十",
-// 16 "一十六", 36 "三十六".
-std::string BaseWord(int base);
+// A whole number in words, the way an amount in words writes it: 2 is "二", 10 "一十",
+// 16 "一十六", 36 "三十六", 1005 "一千零五", 65536 "六万五千五百三十六", 1000000 "一百万".
+std::string NumberWords(std::int64_t n);
+
+// The base of a number in words, as the error texts write it.
+inline std::string BaseWord(int base) { return NumberWords(base); }
 
 // The digits, in base toBase, of the non-negative whole number that `text` writes in base
 // fromBase (digits "0"-"9" then "A"-"Z"; lower-case letters and full-width forms are

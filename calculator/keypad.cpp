@@ -8,6 +8,7 @@
 #include "app/number_text.hpp"
 #include "calculator/convert_radix.hpp"
 #include "engine/bignum/unl_num.hpp"
+#include "engine/bounds.hpp"
 
 namespace {
 
@@ -80,8 +81,9 @@ UnlNum Power(const UnlNum &a, std::int64_t n) {
 // operands and divisions with a huge decimal places setting do. The bound counts the
 // digits a result is written with, not the zero groups it stores: 1.1 x^y 120000 has
 // 120,000 fraction groups but only about 125,000 digits, and is computed.
-constexpr double kLargestResultDigits = 1'000'000;
-const std::string kResultTooLarge = "结果超过一百万位数字，无法计算";
+constexpr auto kLargestResultDigits = static_cast<double>(bounds::kResultDigits);
+const std::string kResultTooLarge =
+    "结果超过" + NumberWords(bounds::kResultDigits) + "位数字，无法计算";
 
 // The digits |a| is written with, split at the point (trailing fraction zeros are not
 // written, so they do not count).
@@ -125,12 +127,10 @@ std::int64_t ExponentOf(const std::string &text) {
 }
 
 // The trigonometric keys take the precision setting as their number of series terms and
-// decimals. The settings window keeps it at most 50; a hand-edited file could ask for
+// decimals. The settings window keeps it small; a hand-edited file could ask for
 // thousands of terms of ever longer powers, which would freeze the keypad for hours.
-constexpr std::int32_t kLargestTrigonometryPlaces = 200;
-
 std::int32_t TrigonometryPlaces(const std::string &precisionText) {
-  return std::min(ToInteger(TextToNumber(precisionText)), kLargestTrigonometryPlaces);
+  return std::min(ToInteger(TextToNumber(precisionText)), bounds::kTrigonometryPlaces);
 }
 
 }  // namespace

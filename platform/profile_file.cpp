@@ -31,9 +31,9 @@ ProfileText Decode(const QByteArray &bytes) {
 
 // Cuts at the limit without splitting a character made of two UTF-16 units.
 QString CutValue(const QString &value) {
-  if (value.size() <= kProfileValueLimit) return value;
-  const int length = value.at(kProfileValueLimit - 1).isHighSurrogate() ? kProfileValueLimit - 1
-                                                                        : kProfileValueLimit;
+  constexpr int limit = bounds::kProfileValueLength;
+  if (value.size() <= limit) return value;
+  const int length = value.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
   return value.left(length);
 }
 

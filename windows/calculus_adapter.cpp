@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/number_text.hpp"
+#include "engine/bounds.hpp"
 
 namespace {
 
@@ -32,7 +33,10 @@ std::string CalculusAdapter::Integrate(IntegralMode mode, const NumericArray &sa
   }
   const std::optional<std::int32_t> n = WholeNumber(s);
   if (!n) return "000: 参数错误,样本区间必须为> 0 的正整数";
-  if (*n > kMaxIntervals) return "000: 参数错误,样本区间不能大于" + NumberToText(kMaxIntervals);
+  // Far more intervals than double precision can use cost time on the window's thread.
+  if (*n > bounds::kCalculusIntervals) {
+    return "000: 参数错误,样本区间不能大于" + NumberToText(bounds::kCalculusIntervals);
+  }
   return NumberToText(calculous_.IntegrateFunction(*n, lower, upper));
 }
 

@@ -12,10 +12,6 @@ class CalculusAdapter {
  public:
   enum class IntegralMode { Samples = 1, Function = 2 };
 
-  // The e^x integral is refused above this many intervals: far more than double precision
-  // can use, and each interval costs time on the window's thread.
-  static constexpr std::int32_t kMaxIntervals = 1'000'000;
-
   // Samples: the integral of the samples from position lower to position upper, spacing s.
   // Function: the integral of e^x from lower to upper over s intervals.
   // The positions and the interval count must be whole numbers of 0 or more; otherwise

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/number_text.hpp"
+#include "engine/bounds.hpp"
 #include "engine/linear/gauss_jordan.hpp"
 #include "engine/stats/summary_stats.hpp"
 
@@ -18,9 +19,9 @@ void AppendValues(std::string &text, std::span<const double> values) {
 
 std::string EquationsText(const NumericArray &a, const NumericArray &b) {
   // The window fills two coefficient columns, so its systems have two unknowns at least;
-  // the solver takes at most kMaxVariables. A system of another size fails its shape check.
+  // the solver takes at most bounds::kEquations. A system of another size fails its shape check.
   const auto n =
-      static_cast<std::int32_t>(std::clamp<std::size_t>(b.Size(), 2, GaussJordan::kMaxVariables));
+      static_cast<std::int32_t>(std::clamp<std::size_t>(b.Size(), 2, bounds::kEquations));
   NumericArray rightSide = b;
   NumericArray x = NumericArray::Vector(std::vector<double>(static_cast<std::size_t>(n)));
   NumericArray inverse = NumericArray::Matrix(n, n);

@@ -9,6 +9,7 @@
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
 #include "app/number_text.hpp"
+#include "engine/bounds.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/controls.hpp"
 #include "platform/message_box.hpp"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kMaxCoefficientItems = 50;  // the solver's largest system
+constexpr int kMaxCoefficientItems = bounds::kEquations;
 constexpr int kMaxRightSideItems = 25;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/number_text.hpp"
+#include "engine/bounds.hpp"
 #include "engine/matrix/matrix_calc.hpp"
 
 namespace {
@@ -76,10 +77,12 @@ std::string MatrixAdapter::FormatMatrix(const NumericArray &a) {
   return text;
 }
 
+// A product with more elements than the bound is refused: writing out millions of numbers
+// would keep the window busy for many seconds and show nothing anyone can read.
 std::string MatrixAdapter::Multiply(std::string_view t1, std::string_view t2) const {
   const NumericArray a = ParseMatrix(t1), b = ParseMatrix(t2);
   if (IsMatrix(a) && IsMatrix(b) &&
-      std::int64_t{a.Count(0)} * std::int64_t{b.Count(1)} > kMaxProductElements) {
+      std::int64_t{a.Count(0)} * std::int64_t{b.Count(1)} > bounds::kMatrixProductElements) {
     return std::string();
   }
   return FormatMatrix(MatrixCalc::Multiply(a, b));

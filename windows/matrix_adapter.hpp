@@ -11,10 +11,6 @@
 // fit, a singular matrix, a text that is not a matrix) gives an empty text.
 class MatrixAdapter {
  public:
-  // A product with more elements than this is refused: writing out millions of numbers
-  // would keep the window busy for many seconds and show nothing anyone can read.
-  static constexpr std::int64_t kMaxProductElements = std::int64_t{1} << 20;
-
   std::string Multiply(std::string_view t1, std::string_view t2) const;
   std::string Add(std::string_view t1, std::string_view t2) const;
   std::string Inverse(std::string_view t) const;

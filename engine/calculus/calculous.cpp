@@ -90,7 +90,7 @@ bool Calculous::SolveOde(double x0, double y0, double x, double et, double h0, d
 
   double at = x0, value = y0, h = h0;
   bool solved = false;
-  for (int step = 0; step < kMaxOdeSteps; ++step) {
+  for (int step = 0; step < bounds::kOdeSteps; ++step) {
     // The six Fehlberg stages, each rounded to a double before it is used.
     const Extended hx = h;
     const double k1 = Slope(at, value);

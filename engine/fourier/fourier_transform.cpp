@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bounds.hpp"
+
 namespace {
 
 using Extended = long double;
@@ -78,9 +80,8 @@ bool IsOneDimensional(const NumericArray &a) { return a.DimensionCount() == 1; }
 
 // The preconditions shared by Transform, InverseTransform and ApplyWindow.
 bool FitsTransform(const NumericArray &re, const NumericArray &im, int n) {
-  return IsOneDimensional(re) && IsOneDimensional(im) && n >= 1 &&
-         n <= FourierTransform::kMaxSamples && IsPowerOfTwo(static_cast<std::size_t>(n)) &&
-         re.Count(0) >= n && im.Count(0) >= n;
+  return IsOneDimensional(re) && IsOneDimensional(im) && n >= 1 && n <= bounds::kFourierSamples &&
+         IsPowerOfTwo(static_cast<std::size_t>(n)) && re.Count(0) >= n && im.Count(0) >= n;
 }
 
 Extended WindowWeight(int type, Extended i, Extended n) {

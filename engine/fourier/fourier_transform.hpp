@@ -14,8 +14,8 @@
 // of about +-2.68e-8 where the exact one has 0), and the inverse undoes it all the same.
 class FourierTransform {
  public:
-  // Largest sample count of Transform, InverseTransform and ApplyWindow.
-  static constexpr int kMaxSamples = 8192;
+  // The largest sample count of Transform, InverseTransform and ApplyWindow is
+  // bounds::kFourierSamples.
 
   // Data windows of ApplyWindow, in the order the Fourier window lists them.
   enum WindowType { kRectangle, kParzen, kHanning, kWelch, kHamming, kExactBlackman };

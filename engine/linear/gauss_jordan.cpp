@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bounds.hpp"
+
 bool GaussJordan::Eliminate(std::span<const double> a, std::span<const double> b,
                             std::span<double> x, std::span<double> inverse, double &det) {
   const std::size_t n = b.size();
@@ -89,7 +91,7 @@ bool GaussJordan::Solve(const NumericArray &a, NumericArray &b, NumericArray &x,
     return false;
   }
   const int n = a.Count(0);
-  if (n < 1 || n > kMaxVariables || a.Count(1) != n || b.Count(0) != n || x.Count(0) != n ||
+  if (n < 1 || n > bounds::kEquations || a.Count(1) != n || b.Count(0) != n || x.Count(0) != n ||
       inverse.Count(0) != n || inverse.Count(1) != n) {
     return false;
   }

@@ -9,8 +9,7 @@
 // state; both operations may be called on any object or without one.
 class GaussJordan {
  public:
-  // Largest system the equations window hands over.
-  static constexpr int kMaxVariables = 50;
+  // The largest system is bounds::kEquations equations.
 
   // The checked entry of the equations window. a is an n x n matrix (row i holds the
   // coefficients of equation i), b and x hold n elements, inverse is n x n, 1 <= n <= 50,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/bounds.hpp"
+
 namespace {
 
 using Mode = CalculusAdapter::IntegralMode;
@@ -38,17 +42,19 @@ TEST(CalculusAdapterTest, SamplePositionsMustBeWholeNumbers) {
 }
 
 TEST(CalculusAdapterTest, TheIntervalCountOfTheFunctionIntegral) {
+  const std::string tooMany =
+      "000: 参数错误,样本区间不能大于" + std::to_string(bounds::kCalculusIntervals);
   const struct {
     double count, lower, upper;
-    const char *text;
+    std::string text;
   } cases[] = {
       {4, 0, 1, "1.718318841922"},
       {0, 0, 1, "0"},
       {4, 1, 1, "0"},
       {2.5, 0, 1, kCountRefused},
       {-2, 0, 1, kCountRefused},
-      {1000001, 0, 1, "000: 参数错误,样本区间不能大于1000000"},
-      {2147483648.0, 0, 1, "000: 参数错误,样本区间不能大于1000000"},
+      {bounds::kCalculusIntervals + 1.0, 0, 1, tooMany},
+      {2147483648.0, 0, 1, tooMany},
   };
   const CalculusAdapter adapter;
   for (const auto &c : cases) {
@@ -57,7 +63,7 @@ TEST(CalculusAdapterTest, TheIntervalCountOfTheFunctionIntegral) {
   }
   // The largest count still integrates, to e - 1 up to rounding.
   const std::string largest =
-      adapter.Integrate(Mode::Function, NumericArray(), CalculusAdapter::kMaxIntervals, 0, 1);
+      adapter.Integrate(Mode::Function, NumericArray(), bounds::kCalculusIntervals, 0, 1);
   EXPECT_TRUE(largest.starts_with("1.71828182845")) << largest;
 }
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/bounds.hpp"
+
 namespace {
 
 NumericArray V(std::vector<double> values) { return NumericArray::Vector(std::move(values)); }
@@ -120,7 +122,7 @@ TEST(FourierTransform, RefusedArgumentsLeaveTheArraysUntouched) {
 
 TEST(FourierTransform, InverseUndoesForward) {
   std::mt19937 random(77);
-  for (int n = 1; n <= FourierTransform::kMaxSamples; n *= 2) {
+  for (int n = 1; n <= bounds::kFourierSamples; n *= 2) {
     const std::vector<double> re0 = RandomValues(random, static_cast<std::size_t>(n));
     const std::vector<double> im0 = RandomValues(random, static_cast<std::size_t>(n));
     NumericArray re = V(re0), im = V(im0);

@@ -1,0 +1,76 @@
+#pragma once
+
+// Every bound the calculator puts on the work a user can ask for, in one place. Each one
+// keeps the single user-interface thread from freezing (or memory from running out) on
+// some input; each paragraph says what it protects, what the work costs at the bound on
+// our 2-core development machine (Release build), and what changing it means.
+//
+// The messages that name a bound are built from these constants, and the tests refer to
+// them. A build with ZORVIK_SMALL_BOUNDS (CMake option of the same name) makes every
+// bound that costs time small, so that the tests reach each refusal on small inputs in
+// a fraction of the time.
+//
+// Bounds that are part of the calculator's definition (50 decimal places in the settings,
+// 8,192 Fourier samples, 50 equations) are listed too, so that this page is complete;
+// they keep their values in every build.
+
+#include <cstdint>
+
+namespace bounds {
+
+#if defined(ZORVIK_SMALL_BOUNDS)
+inline constexpr bool kSmall = true;
+#else
+inline constexpr bool kSmall = false;
+#endif
+
+// ---- Keypad ------------------------------------------------------------------------
+
+// Digits of a keypad result (x^y, x, X^2, x^3, and the decimals of "/"), counted as the
+// result is written (trailing zero groups do not count). Protects the keypad and the
+// display: at the bound, 2 x^y 3321928 = takes 17 ms to compute and write (transform
+// multiplication), and the display shows it within 100 ms; memory grows linearly. Raising
+// it tenfold stays fast (the arithmetic is O(n log n)) but every key on such a display
+// costs more. The message writes the bound in words ("一百万").
+inline constexpr std::int64_t kResultDigits = kSmall ? 1'000 : 1'000'000;
+
+// Series terms and decimals of Sin, Cos, Tan and Cot, whatever the settings file asks
+// for (the settings window allows 50). Cost grows as places^4: 50 places take 0.9 ms,
+// 200 take 0.32 s, 400 about 4 s.
+inline constexpr std::int32_t kTrigonometryPlaces = kSmall ? 20 : 200;
+
+// The largest value of either setting ("计算精度", "小数保留位数") the settings window
+// accepts: part of the calculator's definition ("...不能大于50").
+inline constexpr std::int32_t kLargestSetting = 50;
+
+// Characters of one value in the settings file, read or written: longer values are cut.
+// Costs nothing measurable; it keeps a damaged or hostile file from filling the boxes.
+inline constexpr int kProfileValueLength = 10'240;
+
+// ---- Calculus, equations, matrices, Fourier ------------------------------------------
+
+// Steps of the differential equation solver, accepted or rejected, before it gives up:
+// a far target with a tiny minimum step would otherwise never end. At the bound the
+// solver runs 0.14 s.
+inline constexpr std::int32_t kOdeSteps = kSmall ? 1'000 : 1'000'000;
+
+// Intervals of the e^x integral of the calculus window ("...样本区间不能大于1000000"):
+// far more than double precision can use; at the bound it takes 16 ms.
+inline constexpr std::int32_t kCalculusIntervals = kSmall ? 1'000 : 1'000'000;
+
+// Elements of a matrix product (rows of the first times columns of the second); a larger
+// product gives the empty result. With both factors within kGridElements, the largest
+// product at the bound (1,024 x 64 times 64 x 1,024) takes 0.33 s and 8 MB.
+inline constexpr std::int64_t kMatrixProductElements = std::int64_t{1} << (kSmall ? 10 : 20);
+
+// Elements of a grid the matrix, statistics and Fourier windows create and list
+// ("错误：成员总数不能超过65536"): listing the grid is what costs (a grid of 2^20 elements
+// took minutes); it also bounds both factors of a matrix product.
+inline constexpr std::int64_t kGridElements = std::int64_t{1} << 16;
+
+// Samples of a one-dimensional Fourier transform and equations of a linear system: part of
+// the calculator's definition.
+inline constexpr int kFourierSamples = 8'192;
+inline constexpr int kEquations = 50;
+
+}  // namespace bounds
