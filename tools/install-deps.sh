@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # Installs what building and testing the calculator needs on Debian 12, skipping the
 # packages that are already there. Uses sudo when not run as root.
-#   tools/install-deps.sh [--fuzz]     (--fuzz adds clang for the libFuzzer targets)
+#   tools/install-deps.sh [--fuzz] [--windows]
+#     --fuzz     adds clang for the libFuzzer targets
+#     --windows  adds the MinGW-w64 cross compiler and Wine, to build the Qt-free libraries
+#                and their tests for Windows and run those tests (GoogleTest is then built
+#                from the sources that Debian's googletest package puts in /usr/src)
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-wqy-microhei)
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
+for option in "$@"; do
+  case "$option" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest) ;;
+    *) echo "usage: $0 [--fuzz] [--windows]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
