@@ -115,8 +115,6 @@ double TextToNumber(std::string_view original) {
   return negative ? -value : value;
 }
 
-double TextToNumber(const QString &text) { return TextToNumber(text.toStdString()); }
-
 std::string NumberToText(double value) {
   if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
   if (std::isnan(value)) {

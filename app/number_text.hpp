@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +14,6 @@ std::string ReplaceFullWidthForms(std::string_view text);
 // prefix of the form [+-]digits-with-at-most-one-point[(e|E|d|D)[+-]digits], as the
 // nearest double. Whatever follows is ignored; a text without such a prefix is 0.
 double TextToNumber(std::string_view text);
-double TextToNumber(const QString &text);
 inline double TextToNumber(const char *text) { return TextToNumber(std::string_view(text)); }
 
 // 13 significant digits ("%.13g") with three-digit exponents ("1e+015"), "-0" for negative

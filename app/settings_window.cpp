@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_globals.hpp"
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "app/settings_file.hpp"
 #include "engine/bounds.hpp"
 #include "platform/controls.hpp"

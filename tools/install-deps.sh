@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing the calculator needs on Debian 12, skipping the
 # packages that are already there. Uses sudo when not run as root.
-#   tools/install-deps.sh [--fuzz] [--bench]
-#     --fuzz adds clang for the libFuzzer targets, --bench GMP for bench/versus_gmp
+#   tools/install-deps.sh [--fuzz] [--bench] [--windows]
+#     --fuzz     adds clang for the libFuzzer targets
+#     --bench    adds GMP for bench/versus_gmp
+#     --windows  adds the MinGW-w64 cross compiler and Wine, to build the Qt-free libraries
+#                and their tests for Windows and run those tests (GoogleTest is then built
+#                from the sources that Debian's googletest package puts in /usr/src)
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-wqy-microhei)
@@ -10,7 +14,8 @@ for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libgmp-dev) ;;
-    *) echo "unknown option: $option" >&2; exit 2 ;;
+    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest) ;;
+    *) echo "usage: $0 [--fuzz] [--bench] [--windows]" >&2; exit 2 ;;
   esac
 done
 

@@ -8,7 +8,7 @@
 #include "app/app_globals.hpp"
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "engine/bounds.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/controls.hpp"

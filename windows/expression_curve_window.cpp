@@ -6,7 +6,7 @@
 
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/controls.hpp"

@@ -7,7 +7,7 @@
 #include "app/app_globals.hpp"
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"

@@ -1,6 +1,6 @@
 #include "windows/list_editing.hpp"
 
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "platform/message_box.hpp"
 
 namespace {

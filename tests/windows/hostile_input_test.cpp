@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/app_globals.hpp"
-#include "app/number_text.hpp"
+#include "app/number_text_qt.hpp"
 #include "platform/files.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/random_generator.hpp"
