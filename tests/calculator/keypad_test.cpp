@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
 
 #include "calculator/convert_radix.hpp"
+#include "engine/bounds.hpp"
 #include "tests/engine/bignum/unl_num_testing.hpp"
 
 namespace {
@@ -71,9 +73,9 @@ struct Calculator {
 };
 
 struct Case {
-  const char *keys;
-  const char *display;
-  const char *message = "";
+  std::string keys;
+  std::string display;
+  std::string message = "";
 };
 
 void ExpectCases(std::initializer_list<Case> cases, const char *decimalPlaces = "5",
@@ -223,28 +225,44 @@ TEST(Keypad, FunctionKeysLeaveThePendingOperationAlone) {
   EXPECT_EQ(k.Press("="), "5.5");
 }
 
-TEST(Keypad, ResultsBeyondAMillionDigitsAreRefused) {
+// The refusal of results longer than bounds::kResultDigits, as the keypad words it.
+std::string ResultTooLarge() {
+  return "结果超过" + NumberWords(bounds::kResultDigits) + "位数字，无法计算";
+}
+
+std::string Exponent(std::int64_t n) { return " ^ " + std::to_string(n) + " ="; }
+
+TEST(Keypad, ResultsBeyondTheBoundAreRefused) {
+  if (!bounds::kSmall) {
+    EXPECT_EQ(ResultTooLarge(), "结果超过一百万位数字，无法计算");
+  }
+  const std::int64_t most = bounds::kResultDigits;
   ExpectCases({
-      {"10 ^ 1000001 =", "0", "结果超过一百万位数字，无法计算"},
-      {"0 . 5 ^ 200000 =", "0.00000"},  // 200,000 decimals: written digits count
-      {"0 . 5 ^ 1000000 =", "0", "结果超过一百万位数字，无法计算"},
+      {"10" + Exponent(most), "0", ResultTooLarge()},  // one digit more than the bound
+      {"0 . 5" + Exponent(most / 5), "0.00000"},       // written digits count, not groups
+      {"0 . 5" + Exponent(most), "0", ResultTooLarge()},
       {"1 ^ 2147483647 =", "1"},
       {"0 ^ 99999999 =", "0"},
   });
+  // 2^n has n log10(2) digits, its square twice as many: both within the bound.
+  const auto digits = [](double n) { return static_cast<std::size_t>(n * std::log10(2.0)) + 1; };
   Calculator power;
-  EXPECT_EQ(power.Press("2 ^ 100000 =").size(), 30103u);
+  EXPECT_EQ(power.Press("2" + Exponent(most / 3)).size(), digits(most / 3));
   EXPECT_EQ(power.state.pendingOperator, "");
-  EXPECT_EQ(power.Press("^ 2 ="), power.state.firstOperand);  // 60,206 digits: fine
-  EXPECT_EQ(power.keypad.Display().size(), 60206u);
+  EXPECT_EQ(power.Press("^ 2 ="), power.state.firstOperand);
+  EXPECT_EQ(power.keypad.Display().size(), digits(most / 3 * 2));
 }
 
 TEST(Keypad, NumbersOfAnyLengthChangeBase) {
+  // 10^n computed in base 16 (10^300000 has 249,145 hex digits), and back to base 10.
+  const std::int64_t n = std::min<std::int64_t>(300000, bounds::kResultDigits - 1);
   Calculator power;
-  power.Press("hex A ^ 493E0 =");  // 10^300000
+  power.Press("hex A ^ " + ConvertRadix(std::to_string(n), 10, 16) + " =");
   EXPECT_TRUE(power.messages.empty());
-  EXPECT_EQ(power.keypad.Display().size(), 249145u);
+  EXPECT_EQ(power.keypad.Display().size(),
+            static_cast<std::size_t>(static_cast<double>(n) * std::log(10) / std::log(16)) + 1);
   power.Press("dec");
-  EXPECT_EQ(power.keypad.Display(), "1" + std::string(300000, '0'));
+  EXPECT_EQ(power.keypad.Display(), "1" + std::string(n, '0'));
 
   Calculator longest;
   longest.keypad.SetDisplay(std::string(1000001, '9'));
@@ -253,17 +271,22 @@ TEST(Keypad, NumbersOfAnyLengthChangeBase) {
   EXPECT_EQ(longest.keypad.Display(), std::string(1000001, '9'));
 }
 
-TEST(Keypad, TheMillionDigitBoundCountsWrittenDigits) {
-  // 1.1^120000 keeps 120,000 fraction groups but is written with about 125,000 digits:
-  // 4,968 integer digits, then the five decimals the setting keeps.
+TEST(Keypad, TheResultBoundCountsWrittenDigits) {
+  // 1.1^n keeps n fraction groups (9n stored digits, over the bound) but is written with
+  // n log10(1.1) integer digits and n decimals, well within it: 1.1^120000 has 4,968
+  // integer digits, then the five decimals the setting keeps.
+  const std::int64_t n = bounds::kResultDigits * 12 / 100;
   Calculator power;
-  power.Press("1 . 1 ^ 120000 =");
+  power.Press("1 . 1" + Exponent(n));
   EXPECT_TRUE(power.messages.empty());
-  EXPECT_EQ(power.keypad.Display().size(), 4968u + 1 + 5);
-  EXPECT_EQ(power.keypad.Display().substr(0, 10), "1325009484");
+  const auto integerDigits = static_cast<std::size_t>(static_cast<double>(n) * std::log10(1.1)) + 1;
+  EXPECT_EQ(power.keypad.Display().size(), integerDigits + 1 + 5);
+  if (!bounds::kSmall) {
+    EXPECT_EQ(power.keypad.Display().substr(0, 10), "1325009484");
+  }
 
   // The keys that do not make a number longer take any display.
-  const std::string nines(1000005, '9');
+  const std::string nines(bounds::kResultDigits + 5, '9');
   for (const char *key : {"int", "abs"}) {
     Calculator k;
     k.keypad.SetDisplay(nines);
@@ -272,16 +295,16 @@ TEST(Keypad, TheMillionDigitBoundCountsWrittenDigits) {
     EXPECT_EQ(k.keypad.Display(), nines) << key;
   }
   Calculator sine;
-  sine.keypad.SetDisplay(nines);  // 10^1000005 - 1 = 279 (mod 360)
+  sine.keypad.SetDisplay(nines);  // 10^k - 1 = 279 (mod 360) for k >= 3
   sine.Press("sin");
   EXPECT_TRUE(sine.messages.empty());
   Calculator reduced;
   EXPECT_EQ(sine.keypad.Display(), reduced.Press("279 sin"));
 
   Calculator square;
-  square.keypad.SetDisplay(std::string(500001, '9'));
+  square.keypad.SetDisplay(std::string(bounds::kResultDigits / 2 + 1, '9'));
   square.Press("sq");
-  EXPECT_EQ(square.messages, std::vector<std::string>{"结果超过一百万位数字，无法计算"});
+  EXPECT_EQ(square.messages, std::vector<std::string>{ResultTooLarge()});
 }
 
 TEST(Keypad, PowersOfMinusOneTakeTheSignOfTheExponentsParity) {
@@ -394,6 +417,11 @@ TEST(ConvertRadix, ConvertsAndNamesWhatItCannot) {
         << c.text << " " << c.from << "->" << c.to;
   }
   EXPECT_EQ(BaseWord(20), "二十");
+  const std::pair<std::int64_t, const char *> words[] = {
+      {0, "零"},          {10, "一十"},          {105, "一百零五"},
+      {1005, "一千零五"}, {10010, "一万零一十"}, {65536, "六万五千五百三十六"},
+      {100000, "一十万"}, {1000000, "一百万"},   {100000000, "一亿"}};
+  for (const auto &[n, text] : words) EXPECT_EQ(NumberWords(n), text) << n;
   EXPECT_EQ(BaseWord(36), "三十六");
   EXPECT_EQ(BaseWord(19), "一十九");
 }
@@ -441,9 +469,13 @@ TEST(ConvertRadix, MillionDigitNumbersConvertBothWays) {
   const std::string hex = ConvertRadix("1" + std::string(n, '0'), 10, 16);
   EXPECT_EQ(hex.size(), 249146u);
   EXPECT_EQ(hex.find_last_not_of('0'), hex.size() - 1 - n / 4);
-  // 16^100000 from the conversion and from the power key's squarings.
-  Calculator power;
-  EXPECT_EQ(ConvertRadix("1" + std::string(100'000, '0'), 16, 10), power.Press("2 ^ 400000 ="));
+  // 16^100000 from the conversion and from squarings.
+  UnlNum power = Num("1"), square = Num("16");
+  for (int n = 100'000; n > 0; n /= 2) {
+    if (n % 2 == 1) power = UnlNum::Multiply(power, square);
+    square = UnlNum::Multiply(square, square);
+  }
+  EXPECT_EQ(ConvertRadix("1" + std::string(100'000, '0'), 16, 10), power.ToText());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "engine/bounds.hpp"
 #include "engine/matrix/matrix_calc.hpp"
 
 namespace {
@@ -53,9 +57,11 @@ std::string Ones(int n, const char *separator) {
 
 TEST(MatrixAdapter, RefusesAProductTooLargeToShow) {
   const MatrixAdapter adapter;
-  // 1025 x 1024 elements would be more than a million numbers to write out.
-  EXPECT_EQ(adapter.Multiply(Ones(1025, "\r\n"), Ones(1024, ",")), "");
-  EXPECT_EQ(adapter.Multiply(Ones(1024, ","), Ones(1024, "\r\n")), "1024");
+  // A square product of side^2 = bounds::kMatrixProductElements is shown; one more row is
+  // more numbers than anyone can read.
+  const int side = static_cast<int>(std::sqrt(static_cast<double>(bounds::kMatrixProductElements)));
+  EXPECT_EQ(adapter.Multiply(Ones(side + 1, "\r\n"), Ones(side, ",")), "");
+  EXPECT_EQ(adapter.Multiply(Ones(side, ","), Ones(side, "\r\n")), std::to_string(side));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(Calculous, SolveOdeFailures) {
 }
 
 // A far target with a tiny minimum step used to run for hundreds of millions of steps.
-TEST(Calculous, SolveOdeGivesUpAfterAMillionSteps) {
+TEST(Calculous, SolveOdeGivesUpAfterItsStepBound) {
   double y = 0;
   EXPECT_FALSE(Calculous::SolveOde(0, 1, 1e6, 1e-6, 0.1, 1e-300, y));
 }
