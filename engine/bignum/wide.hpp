@@ -3,7 +3,8 @@
 // 64 x 64 -> 128-bit products and 128 / 64-bit division by a fixed divisor, the two wide
 // operations the transform multiplication needs. Compilers with a 128-bit integer type
 // (GCC, Clang, MinGW) use it; every other compiler takes the portable path below, which
-// the tests check against the fast one.
+// the tests check against the fast one, and which the small-bounds test build
+// (ZORVIK_PORTABLE_WIDE) runs through every test of the engine.
 
 #include <cstdint>
 
@@ -23,15 +24,13 @@ constexpr U128 MultiplyPortable(std::uint64_t a, std::uint64_t b) {
   return {(middle << 32) | (ll & 0xFFFFFFFFu), hh + (lh >> 32) + (hl >> 32) + (middle >> 32)};
 }
 
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(ZORVIK_PORTABLE_WIDE)
 __extension__ using Native128 = unsigned __int128;
-inline constexpr bool kNative = true;
 constexpr U128 Multiply(std::uint64_t a, std::uint64_t b) {
   const Native128 p = Native128{a} * b;
   return {static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(p >> 64)};
 }
 #else
-inline constexpr bool kNative = false;
 constexpr U128 Multiply(std::uint64_t a, std::uint64_t b) { return MultiplyPortable(a, b); }
 #endif
 
