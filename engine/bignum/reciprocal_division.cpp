@@ -79,25 +79,53 @@ QuotientAndRemainder Quotient(const Natural &x, const Natural &d, const Natural 
   return Corrected(ShiftRightLimbs(Multiply(ShiftRightLimbs(x, t - 2), reciprocal), t + 2), x, d);
 }
 
-// floor(a / d) exactly: the dividend is taken t limbs at a time from the top, each step
-// a division of at most 2t limbs by d with the same reciprocal.
-Natural ChunkedQuotient(const Natural &a, const Natural &d) {
+// floor(a / d) exactly, d of t limbs, with one reciprocal for every step. Both are first
+// scaled by one limb so that d's top limb is at least half the base (the quotient stays
+// the same): then the top 2t limbs of a are below 2 d B^t, so one subtraction of d B^t
+// leaves them below d B^t, and the first step takes them all (the whole of a in a
+// division of 2n limbs by n). Each further step brings down up to t more limbs.
+Natural ChunkedQuotient(Natural a, Natural d) {
+  const auto scale = static_cast<Limb>(kBase / (std::uint64_t{d.back()} + 1));
+  MultiplySmall(a, scale);
+  MultiplySmall(d, scale);
   const std::size_t t = d.size();
   const Natural reciprocal = Reciprocal(d);
-  const std::size_t chunks = (a.size() + t - 1) / t;
-  Natural quotient(chunks * t, 0);
-  Natural remainder;
-  for (std::size_t c = chunks; c-- > 0;) {
-    const std::size_t begin = c * t;
-    const std::size_t end = std::min(a.size(), begin + t);
-    Natural x(a.begin() + static_cast<std::ptrdiff_t>(begin),
-              a.begin() + static_cast<std::ptrdiff_t>(end));
-    x.resize(t, 0);
-    x.insert(x.end(), remainder.begin(), remainder.end());
+  const auto limbs = [&a](std::size_t begin, std::size_t end) {
+    return Natural(a.begin() + static_cast<std::ptrdiff_t>(begin),
+                   a.begin() + static_cast<std::ptrdiff_t>(end));
+  };
+  std::size_t position = a.size();  // a[0, position) is still to be brought down
+  const std::size_t take = std::min(position, 2 * t);
+  Natural x = limbs(position - take, position);
+  position -= take;
+  const Natural shiftedD = ShiftLeftLimbs(d, t);
+  const bool top = Compare(x, shiftedD) >= 0;
+  if (top) x = Subtract(x, shiftedD);
+  QuotientAndRemainder step = Quotient(x, d, reciprocal);
+  if (top) step.q = Add(step.q, ShiftLeftLimbs({1}, t));
+
+  std::vector<Natural> pieces = {std::move(step.q)};  // most significant first
+  std::vector<std::size_t> widths = {0};
+  while (position > 0) {
+    const std::size_t j = std::min(t, position);
+    x = limbs(position - j, position);
+    x.insert(x.end(), step.r.begin(), step.r.end());
     Trim(x);
-    QuotientAndRemainder step = Quotient(x, d, reciprocal);
-    remainder = std::move(step.r);
-    std::copy(step.q.begin(), step.q.end(), quotient.begin() + static_cast<std::ptrdiff_t>(begin));
+    position -= j;
+    step = Quotient(x, d, reciprocal);
+    pieces.push_back(std::move(step.q));
+    widths.push_back(j);
+  }
+  // The first piece on top, each later one in the next `width` limbs below it (it is
+  // below B^width).
+  std::size_t below = 0;
+  for (const std::size_t width : widths) below += width;
+  Natural quotient(below, 0);
+  quotient.insert(quotient.end(), pieces[0].begin(), pieces[0].end());
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    below -= widths[k];
+    std::copy(pieces[k].begin(), pieces[k].end(),
+              quotient.begin() + static_cast<std::ptrdiff_t>(below));
   }
   Trim(quotient);
   return quotient;
