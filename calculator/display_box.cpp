@@ -2,19 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
 
-// The characters a number in any base is written with; a line holds as many of the
-// widest of them as fit.
-const QString kNumberCharacters = QStringLiteral("0123456789ABCDEF.-");
+// A paragraph holds this many visual lines. Qt keeps a record per paragraph, and
+// inserting a million digits as one-line paragraphs costs about three times as much as in
+// paragraphs of eight lines, while laying out eight lines again for a typed digit is
+// still well under a millisecond.
+constexpr int kLinesPerParagraph = 8;
 
 QString WithoutBreaks(QString text) {
   text.remove(QChar::ParagraphSeparator);
@@ -39,46 +40,60 @@ DisplayBox::DisplayBox(QWidget *parent) : MultiLineBox(parent) {
   // Every change comes from the calculator; an undo history would only keep copies of
   // million-digit texts.
   document()->setUndoRedoEnabled(false);
-  lineLength_ = LineLength();
+  // Every digit, hex letter, point and sign as wide as the others: a line of a number
+  // then holds the same count of characters whatever they are, and the paragraphs end
+  // exactly where Qt wraps their lines.
+  QFont fixed = font();
+  fixed.setFamilies({"WenQuanYi Micro Hei Mono", "DejaVu Sans Mono", "Noto Sans Mono CJK SC"});
+  fixed.setStyleHint(QFont::Monospace);
+  setFont(fixed);
+  paragraphLength_ = ParagraphLength();
 }
 
-int DisplayBox::LineLength() const {
-  const QFontMetricsF metrics(font());
-  qreal widest = 1;
-  for (QChar c : kNumberCharacters) widest = std::max(widest, metrics.horizontalAdvance(c));
-  // One pixel spare, so that rounding never pushes the last character onto a line of its own.
-  const qreal width = viewport()->width() - 2 * document()->documentMargin() - 1;
-  return std::max(1, static_cast<int>(width / widest));
+int DisplayBox::ParagraphLength() const {
+  // Asks Qt how many characters it puts on a line of the box's width.
+  QTextLayout layout(QString(1000, '0'), document()->defaultFont());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(viewport()->width() - 2 * document()->documentMargin());
+  layout.endLayout();
+  return kLinesPerParagraph * std::max(1, line.textLength());
 }
 
 void DisplayBox::SetText(const QString &text) {
   if (text == text_) return;
-  const qsizetype common = std::mismatch(text.begin(), text.begin() + std::min(text.size(), text_.size()),
-                                         text_.begin())
-                               .first -
-                           text.begin();
+  const qsizetype common =
+      std::mismatch(text.begin(), text.begin() + std::min(text.size(), text_.size()), text_.begin())
+          .first -
+      text.begin();
   text_ = text;
   PresentFrom(common);
 }
 
 void DisplayBox::PresentFrom(qsizetype from) {
-  const qsizetype firstLine = from / lineLength_;
+  const qsizetype firstParagraph = from / paragraphLength_;
   QTextCursor cursor(document());
   cursor.beginEditBlock();
-  const QTextBlock first = document()->findBlockByNumber(static_cast<int>(firstLine));
+  const QTextBlock first = document()->findBlockByNumber(static_cast<int>(firstParagraph));
   if (first.isValid()) {
-    // The break before the first rewritten line goes too, and comes back with it.
-    cursor.setPosition(first.position() - (firstLine > 0 ? 1 : 0));
+    // The break before the first rewritten paragraph goes too, and comes back with it.
+    cursor.setPosition(first.position() - (firstParagraph > 0 ? 1 : 0));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
   } else {
     cursor.movePosition(QTextCursor::End);
   }
   QString lines;
-  lines.reserve((text_.size() - firstLine * lineLength_) * (lineLength_ + 1) / lineLength_ + 1);
-  for (qsizetype start = firstLine * lineLength_; start < text_.size(); start += lineLength_) {
+  lines.reserve((text_.size() - firstParagraph * paragraphLength_) * (paragraphLength_ + 1) /
+                    paragraphLength_ +
+                1);
+  for (qsizetype start = firstParagraph * paragraphLength_; start < text_.size();
+       start += paragraphLength_) {
     if (start > 0) lines.append('\n');
-    lines.append(QStringView(text_).mid(start, lineLength_));
+    lines.append(QStringView(text_).mid(start, paragraphLength_));
   }
   cursor.insertText(lines);
   cursor.endEditBlock();
@@ -121,9 +136,9 @@ void DisplayBox::changeEvent(QEvent *event) {
 }
 
 void DisplayBox::FitLinesToWidth() {
-  const int length = LineLength();
-  if (length == lineLength_) return;
-  lineLength_ = length;
+  const int length = ParagraphLength();
+  if (length == paragraphLength_) return;
+  paragraphLength_ = length;
   document()->clear();
   PresentFrom(0);
 }

@@ -6,9 +6,10 @@
 
 // The main window's display. A result may run to a million digits; Qt lays out a
 // paragraph as a whole, so one paragraph of that length costs a few hundred milliseconds
-// on every key. The box therefore presents a long text as one paragraph per visual line,
-// each as many characters as fit the width, and on a change rewrites only the lines from
-// the first changed character on: a typed digit or a Backspace touches the last line only.
+// on every key. The box therefore presents a long text in paragraphs of a few visual lines,
+// each line as many characters as fit the width, and on a change rewrites only the
+// paragraphs from the first changed character on: a typed digit or a Backspace touches the
+// last one only.
 // Text(), copying and everything the calculator reads see the text without those breaks.
 class DisplayBox : public MultiLineBox {
   Q_OBJECT
@@ -33,12 +34,12 @@ class DisplayBox : public MultiLineBox {
   QMimeData *createMimeDataFromSelection() const override;
 
  private:
-  int LineLength() const;
+  int ParagraphLength() const;
   // Presents the whole text again when the width or the font changed the line length.
   void FitLinesToWidth();
-  // Rewrites the presented text from the line holding character `from` to the end.
+  // Rewrites the presented text from the paragraph holding character `from` to the end.
   void PresentFrom(qsizetype from);
 
-  QString text_;        // what the box shows, without presentation breaks
-  int lineLength_ = 1;  // characters per presented line
+  QString text_;             // what the box shows, without presentation breaks
+  int paragraphLength_ = 1;  // characters per presented paragraph
 };

@@ -249,9 +249,9 @@ void MainWindow::NameKeys() {
                                                             QString::fromUtf8(key.keyboard)));
     }
   }
-  for (SuperBtn *digit : {数字0按钮, 数字1按钮, 数字2按钮, 数字3按钮, 数字4按钮, 数字5按钮,
-                          数字6按钮, 数字7按钮, 数字8按钮, 数字9按钮, 数字A按钮, 数字B按钮,
-                          数字C按钮, 数字D按钮, 数字E按钮, 数字F按钮}) {
+  for (SuperBtn *digit :
+       {数字0按钮, 数字1按钮, 数字2按钮, 数字3按钮, 数字4按钮, 数字5按钮, 数字6按钮, 数字7按钮,
+        数字8按钮, 数字9按钮, 数字A按钮, 数字B按钮, 数字C按钮, 数字D按钮, 数字E按钮, 数字F按钮}) {
     digit->setAccessibleName("数字 " + digit->text());
     digit->setToolTip(QStringLiteral("数字 %1 (%1)").arg(digit->text()));
   }
@@ -385,8 +385,8 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
   const std::vector<ResultHistory::Entry> &entries = history_.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     // The base goes into the shortcut column, right-aligned.
-    QAction *action = results->addAction(QString::fromStdString(
-        HistoryCaption(entries[i]) + "\t" + BaseName(entries[i].base)));
+    QAction *action = results->addAction(
+        QString::fromStdString(HistoryCaption(entries[i]) + "\t" + BaseName(entries[i].base)));
     // A number of another base would be read as something else entirely.
     action->setEnabled(entries[i].base == keypad_.State().currentBase);
     connect(action, &QAction::triggered, this,

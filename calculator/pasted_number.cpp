@@ -11,7 +11,11 @@ namespace {
 char32_t NextCharacter(std::string_view text, std::size_t &i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  int length = lead < 0x80           ? 1
+               : (lead >> 5) == 0x6  ? 2
+               : (lead >> 4) == 0xE  ? 3
+               : (lead >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || i + length > text.size()) {
     ++i;
     return 0xFFFD;
@@ -90,7 +94,8 @@ std::optional<std::string> ReadPastedNumber(std::string_view text, int base) {
     if (c == '.' && base == 10 && !point) {
       point = true;
     } else if (IsDigitOf(c, base)) {
-      (point ? fraction : integer) += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      (point ? fraction : integer) +=
+          static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     } else {
       return std::nullopt;
     }

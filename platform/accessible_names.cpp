@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextEdit>
-#include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -30,30 +32,116 @@ bool IsLayoutControl(const QWidget *widget) {
 
 bool IsField(const QWidget *widget) {
   return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
-         qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QAbstractItemView *>(widget) ||
-         qobject_cast<const QComboBox *>(widget);
+         qobject_cast<const QTextEdit *>(widget) ||
+         qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QComboBox *>(widget);
 }
 
-// The label that captions a field: the nearest on its left on the same row, else the
-// nearest above it, among the labels beside it in the same parent.
-const QLabel *CaptionOf(const QWidget *field) {
-  const QRect box = field->geometry();
-  const QLabel *left = nullptr, *above = nullptr;
-  int leftGap = std::numeric_limits<int>::max(), aboveGap = leftGap;
-  for (const QLabel *label : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-    if (AccessibleNameOfCaption(label->text()).isEmpty()) continue;
-    const QRect r = label->geometry();
-    const bool sameRow = r.top() < box.bottom() && r.bottom() > box.top();
-    const bool sameColumn = r.left() < box.right() && r.right() > box.left();
-    if (sameRow && r.center().x() < box.left() && box.left() - r.right() < leftGap) {
-      left = label;
-      leftGap = box.left() - r.right();
-    } else if (sameColumn && r.center().y() < box.top() && box.top() - r.bottom() < aboveGap) {
-      above = label;
-      aboveGap = box.top() - r.bottom();
+// Where a widget lies, in the window's coordinates.
+QRect PlaceIn(const QWidget *widget, const QWidget *window) {
+  return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// One caption a label shows over a stretch of its width: a label that heads two columns
+// ("第一维     第二维") holds one caption per column, each over its share of the width.
+struct Caption {
+  QLabel *label;
+  QString text;
+  QRect place;
+};
+
+std::vector<Caption> CaptionsOf(QLabel *label, const QWidget *window) {
+  static const QRegularExpression kWideGap(QStringLiteral("[\\s\u3000]{3,}"));
+  const QString text = label->text();
+  const QFontMetrics metrics = label->fontMetrics();
+  const QRect place = PlaceIn(label, window);
+  // Where the text starts, as the label aligns it.
+  const int width = std::min(metrics.horizontalAdvance(text), place.width());
+  int start = place.left();
+  if (label->alignment() & Qt::AlignRight) start = place.right() - width;
+  if (label->alignment() & Qt::AlignHCenter) start = place.center().x() - width / 2;
+  std::vector<Caption> captions;
+  qsizetype from = 0;
+  for (const QString &part : text.split(kWideGap, Qt::SkipEmptyParts)) {
+    from = text.indexOf(part, from);
+    const int left = start + metrics.horizontalAdvance(text.left(from));
+    const int right = std::min(left + metrics.horizontalAdvance(part), place.right());
+    captions.push_back(
+        {label, part, QRect(QPoint(left, place.top()), QPoint(right, place.bottom()))});
+    from += part.size();
+  }
+  return captions;
+}
+
+// A field without a label is named by its layout name less its kind: "结果值编辑框" is
+// "结果值".
+QString NameFromLayoutName(const QWidget *field) {
+  QString name = field->objectName();
+  for (const char *kind : {"编辑框", "列表框", "组合框"}) {
+    if (name.endsWith(QString::fromUtf8(kind))) name.chop(QString::fromUtf8(kind).size());
+  }
+  return name;
+}
+
+// How far a caption is from a field it may caption: on its left beside the field's first
+// line, or just above it over its width, close by. A caption above counts five times its
+// gap, since the caption of the box under it may sit just above a box of the next row.
+// Nothing when it is no caption of that field.
+std::optional<int> Distance(const QRect &caption, const QRect &box) {
+  constexpr int kLeftReach = 40, kAboveReach = 30, kOverlap = 4;
+  // Beside the first line of the field: a list's or a tall box's caption is at its top.
+  const int firstLine = box.top() + std::min(box.height(), 22) / 2;
+  const bool sameRow =
+      firstLine >= caption.top() - kOverlap && firstLine <= caption.bottom() + kOverlap;
+  const bool overColumn = caption.center().x() >= box.left() && caption.center().x() <= box.right();
+  const int besideGap = box.left() - caption.right(), underGap = box.top() - caption.bottom();
+  if (sameRow && caption.center().x() < box.left() && besideGap >= -kOverlap &&
+      besideGap <= kLeftReach) {
+    return besideGap;
+  }
+  if (overColumn && underGap >= -kOverlap && underGap <= kAboveReach) return 5 * underGap;
+  return std::nullopt;
+}
+
+// Pairs each field with the caption nearest to it, nearest pairs first, so that a
+// caption names one field only: the box right under it rather than a list further away.
+// Labels and fields that are shown and hidden together (one set per mode of a window)
+// pair with each other only.
+void NameFieldsAfterCaptions(const std::vector<QWidget *> &fields, QWidget *window) {
+  std::vector<Caption> captions;
+  for (QLabel *label : window->findChildren<QLabel *>()) {
+    for (Caption &caption : CaptionsOf(label, window)) {
+      if (!AccessibleNameOfCaption(caption.text).isEmpty()) captions.push_back(std::move(caption));
     }
   }
-  return left ? left : above;
+  struct Pair {
+    int distance;
+    std::size_t field, caption;
+  };
+  std::vector<Pair> pairs;
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    const QRect box = PlaceIn(fields[f], window);
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+      if (captions[c].label->isVisibleTo(window) != fields[f]->isVisibleTo(window)) continue;
+      if (const auto distance = Distance(captions[c].place, box)) {
+        pairs.push_back({*distance, f, c});
+      }
+    }
+  }
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const Pair &a, const Pair &b) { return a.distance < b.distance; });
+  std::vector<bool> fieldNamed(fields.size()), captionUsed(captions.size());
+  for (const Pair &pair : pairs) {
+    if (fieldNamed[pair.field] || captionUsed[pair.caption]) continue;
+    fieldNamed[pair.field] = captionUsed[pair.caption] = true;
+    QWidget *field = fields[pair.field];
+    QLabel *label = captions[pair.caption].label;
+    field->setAccessibleName(AccessibleNameOfCaption(captions[pair.caption].text));
+    // Linux screen readers also follow the label's link to its field.
+    if (!label->buddy()) label->setBuddy(field);
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (!fieldNamed[f]) fields[f]->setAccessibleName(NameFromLayoutName(fields[f]));
+  }
 }
 
 QString NameOf(QWidget *control, const QWidget *window) {
@@ -70,12 +158,6 @@ QString NameOf(QWidget *control, const QWidget *window) {
     if (!label->text().isEmpty()) return QString();
     if (label->frameShape() == QFrame::HLine) return "分隔线";
     return window->windowTitle();  // the coloured title strip
-  }
-  if (IsField(control)) {
-    if (const QLabel *caption = CaptionOf(control)) return AccessibleNameOfCaption(caption->text());
-    if (auto *group = qobject_cast<QGroupBox *>(control->parentWidget())) {
-      return AccessibleNameOfCaption(group->title());
-    }
   }
   return QString();
 }
@@ -99,8 +181,9 @@ class NameOnFirstShow : public QObject {
 
 QString AccessibleNameOfCaption(const QString &caption) {
   static const std::pair<const char *, const char *> kSymbols[] = {
-      {"×", "关闭"}, {"?", "帮助"}, {"-", "最小化"}, {"+", "加"}, {"/", "除"}, {"=", "等于"},
-      {".", "小数点"}, {"\\", "整除"}, {"+/-", "正负号"}, {"x^y", "N次方"}, {"C/R", "角度弧度切换"}};
+      {"×", "关闭"},     {"?", "帮助"},    {"-", "最小化"},        {"+", "加"},
+      {"/", "除"},       {"=", "等于"},    {".", "小数点"},        {"\\", "整除"},
+      {"+/-", "正负号"}, {"x^y", "N次方"}, {"C/R", "角度弧度切换"}};
   QString name;
   for (qsizetype i = 0; i < caption.size(); ++i) {
     const QChar c = caption[i];
@@ -129,11 +212,16 @@ QString AccessibleNameOfCaption(const QString &caption) {
 }
 
 void NameControlsForScreenReaders(QWidget *window) {
+  std::vector<QWidget *> fields;
   for (QWidget *control : window->findChildren<QWidget *>()) {
     if (!IsLayoutControl(control) || !control->accessibleName().isEmpty()) continue;
-    const QString name = NameOf(control, window);
-    if (!name.isEmpty()) control->setAccessibleName(name);
+    if (IsField(control)) {
+      fields.push_back(control);
+    } else if (const QString name = NameOf(control, window); !name.isEmpty()) {
+      control->setAccessibleName(name);
+    }
   }
+  NameFieldsAfterCaptions(fields, window);
 }
 
 void NameControlsOfEveryWindow() {

@@ -1,9 +1,10 @@
+#include "platform/accessible_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QLabel>
 
-#include "platform/accessible_names.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/ui_driver.hpp"
 
@@ -24,6 +25,10 @@ void ExpectEveryControlNamed(QWidget *window) {
     if (name.isEmpty() || name.startsWith("qt_")) continue;
     ++controls;
     EXPECT_FALSE(SpokenName(control).trimmed().isEmpty()) << name.toStdString();
+    // A label says its own text, which handlers may change; every other control is named.
+    if (!qobject_cast<QLabel *>(control)) {
+      EXPECT_FALSE(control->accessibleName().isEmpty()) << name.toStdString();
+    }
   }
   EXPECT_GT(controls, 5);
 }
@@ -75,28 +80,52 @@ TEST_F(AccessibleNamesTest, SymbolsAreSpokenAsWordsAndKeysNameTheirKeyboardKey) 
 }
 
 TEST_F(AccessibleNamesTest, BoxesAndListsAreNamedAfterTheirLabels) {
-  WithDialog([&] { Click(&window(), "数据配置按钮"); }, [&](QWidget *dialog) {
-    EXPECT_EQ(NameOf(dialog, "计算精度编辑框"), "计算精度");
-    EXPECT_EQ(NameOf(dialog, "小数保留位数编辑框"), "小数保留位数");
-    EXPECT_EQ(NameOf(dialog, "确定按钮"), "确定");
-  });
-  WithDialog([&] { Click(&window(), "复数运算按钮"); }, [&](QWidget *dialog) {
-    EXPECT_EQ(NameOf(dialog, "复数数据1编辑框"), "复数数据1");
-    EXPECT_EQ(NameOf(dialog, "虚数部分编辑框"), "虚数部分");
-    EXPECT_EQ(NameOf(dialog, "结果编辑框"), "结果");
-    EXPECT_EQ(NameOf(dialog, "相加超级按钮"), "相加");
-  });
-  WithDialog([&] { Click(&window(), "微积分按钮"); }, [&](QWidget *dialog) {
-    EXPECT_EQ(NameOf(dialog, "结果值编辑框"), "结果值");
-    EXPECT_EQ(NameOf(dialog, "浮点数组列表框"), "操作值");
-  });
+  WithDialog([&] { Click(&window(), "数据配置按钮"); },
+             [&](QWidget *dialog) {
+               EXPECT_EQ(NameOf(dialog, "计算精度编辑框"), "计算精度");
+               EXPECT_EQ(NameOf(dialog, "小数保留位数编辑框"), "小数保留位数");
+               EXPECT_EQ(NameOf(dialog, "确定按钮"), "确定");
+             });
+  WithDialog([&] { Click(&window(), "复数运算按钮"); },
+             [&](QWidget *dialog) {
+               EXPECT_EQ(NameOf(dialog, "复数数据1编辑框"), "复数数据1");
+               EXPECT_EQ(NameOf(dialog, "虚数部分编辑框"), "虚数部分");
+               EXPECT_EQ(NameOf(dialog, "结果编辑框"), "结果");
+               EXPECT_EQ(NameOf(dialog, "相加超级按钮"), "相加");
+             });
+  WithDialog([&] { Click(&window(), "微积分按钮"); },
+             [&](QWidget *dialog) {
+               EXPECT_EQ(NameOf(dialog, "结果值编辑框"), "结果值");
+               EXPECT_EQ(NameOf(dialog, "浮点数组列表框"), "浮点数组");
+             });
+  WithDialog([&] { Click(&window(), "算式解析按钮"); },
+             [&](QWidget *dialog) {
+               // Labels in front of a box may sit outside its group box.
+               EXPECT_EQ(NameOf(dialog, "积分下限编辑框"), "积分下限");
+               EXPECT_EQ(NameOf(dialog, "结果编辑框"), "结果值");
+               EXPECT_EQ(NameOf(dialog, "y值列表框"), "y值");
+             });
+  WithDialog([&] { Click(&window(), "矩阵运算按钮"); },
+             [&](QWidget *dialog) {
+               // One label heads two lists.
+               EXPECT_EQ(NameOf(dialog, "第一维列表框"), "第一维");
+               EXPECT_EQ(NameOf(dialog, "第二维列表框"), "第二维");
+               EXPECT_EQ(NameOf(dialog, "结果编辑框"), "结果");
+             });
 }
 
 TEST(AccessibleNameOfCaption, DropsSpacingAndPointersAndSaysSymbols) {
-  const std::pair<const char *, const char *> cases[] = {
-      {"添 加", "添加"},   {"相  加", "相加"},   {"结果值　↓", "结果值"}, {"操作值 →", "操作值"},
-      {"第一维:", "第一维"}, {"第一维     第二维", "第一维 第二维"}, {"×", "关闭"},
-      {"?", "帮助"},       {"x^y", "N次方"},     {"y向量(数组)", "y向量(数组)"}, {"", ""}};
+  const std::pair<const char *, const char *> cases[] = {{"添 加", "添加"},
+                                                         {"相  加", "相加"},
+                                                         {"结果值　↓", "结果值"},
+                                                         {"操作值 →", "操作值"},
+                                                         {"第一维:", "第一维"},
+                                                         {"第一维     第二维", "第一维 第二维"},
+                                                         {"×", "关闭"},
+                                                         {"?", "帮助"},
+                                                         {"x^y", "N次方"},
+                                                         {"y向量(数组)", "y向量(数组)"},
+                                                         {"", ""}};
   for (const auto &[caption, name] : cases) {
     EXPECT_EQ(AccessibleNameOfCaption(QString::fromUtf8(caption)), QString::fromUtf8(name))
         << caption;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
@@ -29,19 +30,28 @@ class CopyPasteTest : public AppFixture {
     for (int i = 0; i < length; ++i) text.append(QChar('0' + (i + 1) % 10));
     return text;
   }
-  // The display presents long texts in lines: each a paragraph of its own that fills
-  // exactly one visual line, and together, without their breaks, the display text.
+  // The display presents long texts in paragraphs of whole lines: every paragraph but the
+  // last holds the same number of characters, Qt wraps it into lines of equal length with
+  // none left short at its end, and the paragraphs without their breaks are the text.
   void ExpectPresentedInFullLines() {
-    const QTextDocument *document = display->document();
+    QTextDocument *document = display->document();
     const int length = document->firstBlock().length() - 1;
     QString joined;
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+      joined += block.text();
       if (block.next().isValid()) {
         EXPECT_EQ(block.length() - 1, length) << block.blockNumber();
       }
-      joined += block.text();
     }
     EXPECT_EQ(joined, display->Text());
+    const QTextBlock first = document->firstBlock();
+    if (!first.next().isValid()) return;
+    document->documentLayout()->blockBoundingRect(first);  // lays the paragraph out
+    const QTextLayout *layout = first.layout();
+    ASSERT_GT(layout->lineCount(), 0);
+    const int line = layout->lineAt(0).textLength();
+    EXPECT_EQ(layout->lineCount() * line, length);
+    for (int i = 0; i < layout->lineCount(); ++i) EXPECT_EQ(layout->lineAt(i).textLength(), line);
   }
   DisplayBox *display = nullptr;
 };
@@ -73,17 +83,13 @@ TEST_F(CopyPasteTest, AHundredThousandDigitsAreShownInLinesAndCopiedWithoutBreak
   QApplication::processEvents();
   const QTextDocument *document = display->document();
   ASSERT_GT(document->blockCount(), 100);
-  // Each line fits the box: Qt does not wrap it again.
-  const QTextLayout *layout = document->firstBlock().layout();
-  ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->lineCount(), 1);
   ExpectPresentedInFullLines();
 
   display->moveCursor(QTextCursor::End);  // no selection
   Press(display, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), number);
 
-  // A selection across three lines.
+  // A selection across three paragraphs.
   const int length = document->firstBlock().length() - 1;
   QTextCursor cursor(display->document());
   cursor.setPosition(document->findBlockByNumber(1).position() + 3);
@@ -94,14 +100,14 @@ TEST_F(CopyPasteTest, AHundredThousandDigitsAreShownInLinesAndCopiedWithoutBreak
 }
 
 TEST_F(CopyPasteTest, DigitsAndBackspaceOnALongDisplayRewriteOnlyItsEnd) {
-  // The line length, from a text that certainly spans lines.
-  Paste(display, LongNumber(1000));
-  const int line = display->document()->firstBlock().length() - 1;
-  ASSERT_GT(line, 10);
-  // Exactly three full lines, then across the line ends in both directions.
-  Paste(display, LongNumber(3 * line));
+  // The paragraph length, from a text that certainly spans paragraphs.
+  Paste(display, LongNumber(10'000));
+  const int paragraph = display->document()->firstBlock().length() - 1;
+  ASSERT_GT(paragraph, 10);
+  // Exactly three full paragraphs, then across their ends in both directions.
+  Paste(display, LongNumber(3 * paragraph));
   ExpectPresentedInFullLines();
-  QString expected = LongNumber(3 * line);
+  QString expected = LongNumber(3 * paragraph);
   Type(display, "78");
   expected += "78";
   EXPECT_EQ(display->Text(), expected);
@@ -113,6 +119,10 @@ TEST_F(CopyPasteTest, DigitsAndBackspaceOnALongDisplayRewriteOnlyItsEnd) {
   ExpectPresentedInFullLines();
   Keys({"正负号按钮"});
   EXPECT_EQ(display->Text(), "-" + expected);
+  ExpectPresentedInFullLines();
+  // Hex letters take as much room as digits.
+  Keys({"删除按钮", "十六进制单选框"});
+  Paste(display, QString(5 * paragraph, 'F') + QString(paragraph, '1'));
   ExpectPresentedInFullLines();
   Keys({"删除按钮"});
   EXPECT_EQ(display->Text(), "0");

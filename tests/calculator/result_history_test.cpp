@@ -76,10 +76,10 @@ TEST_F(ResultHistoryTest, ShownResultsAreListedNewestFirstWithoutRepeats) {
   AnswerMessages([&] { Keys({"等号按钮"}); });  // refused: no result
   Keys({"数字5按钮", "减按钮", "数字7按钮", "等号按钮"});
   EXPECT_EQ(display->Text(), "-2");
-  EXPECT_EQ(HistoryMenu(), (std::vector<Item>{{"-2\t十进制", true},
-                                               {"0\t十进制", true},
-                                               {"9\t十进制", true},
-                                               {"3\t十进制", true}}));
+  EXPECT_EQ(
+      HistoryMenu(),
+      (std::vector<Item>{
+          {"-2\t十进制", true}, {"0\t十进制", true}, {"9\t十进制", true}, {"3\t十进制", true}}));
 
   // Base 16: its own results count; "Error" does not; other bases' entries are disabled.
   Keys({"删除按钮", "十六进制单选框", "数字A按钮", "乘按钮", "数字B按钮", "等号按钮"});
@@ -146,9 +146,9 @@ TEST_F(ResultHistoryTest, MalformedLinesOfTheFileAreSkipped) {
       "\xFF\xFE\t\x01\n"
       "2\t101");
   StartProgram();
-  EXPECT_EQ(HistoryMenu(), (std::vector<Item>{{"123.5\t十进制", true},
-                                               {"FF\t十六进制", false},
-                                               {"101\t二进制", false}}));
+  EXPECT_EQ(HistoryMenu(),
+            (std::vector<Item>{
+                {"123.5\t十进制", true}, {"FF\t十六进制", false}, {"101\t二进制", false}}));
 }
 
 TEST_F(ResultHistoryTest, AFileThatCannotBeReadOrWrittenIsNoObstacle) {
