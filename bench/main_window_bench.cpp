@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 #include "app/application.hpp"
 #include "calculator/display_box.hpp"
@@ -16,27 +16,19 @@
 
 namespace {
 
-// One program for the whole run, started in a temporary directory.
+// The program under measurement, started by main() in a temporary directory.
 struct Program {
-  Program() {
-    setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-    static int argc = 1;
-    static char name[] = "main_window_bench";
-    static char *argv[] = {name, nullptr};
-    qt = std::make_unique<QApplication>(argc, argv);
-    app = std::make_unique<Application>(directory.path());
-    display = app->mainWindow().findChild<DisplayBox *>("显示编辑框");
+  Program() : app(directory.path()) {
+    display = app.mainWindow().findChild<DisplayBox *>("显示编辑框");
   }
-  std::unique_ptr<QApplication> qt;
   QTemporaryDir directory;
-  std::unique_ptr<Application> app;
+  Application app;
   DisplayBox *display = nullptr;
 };
 
-Program &TheProgram() {
-  static Program program;
-  return program;
-}
+Program *theProgram = nullptr;
+
+Program &TheProgram() { return *theProgram; }
 
 QString MillionDigits(char first) {
   QString digits(1'000'000, '7');
@@ -82,7 +74,6 @@ BENCHMARK(BM_BackspaceOnMillionDigitDisplay)->Unit(benchmark::kMillisecond);
 
 // Every paste replaces the whole display: the two texts differ in their first digit.
 void BM_PasteMillionDigits(benchmark::State &state) {
-  TheProgram();
   const QString texts[] = {MillionDigits('1'), MillionDigits('2')};
   int next = 0;
   for (auto _ : state) {
@@ -115,3 +106,17 @@ void BM_ShowMillionDigitSum(benchmark::State &state) {
 BENCHMARK(BM_ShowMillionDigitSum)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Qt needs its application object for the whole run, and the window must go before it.
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  QApplication qt(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::optional<Program> program(std::in_place);
+  theProgram = &*program;
+  benchmark::RunSpecifiedBenchmarks();
+  program.reset();
+  benchmark::Shutdown();
+  return 0;
+}
