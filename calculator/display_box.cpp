@@ -86,16 +86,14 @@ void DisplayBox::PresentFrom(qsizetype from) {
   } else {
     cursor.movePosition(QTextCursor::End);
   }
-  QString lines;
-  lines.reserve((text_.size() - firstParagraph * paragraphLength_) * (paragraphLength_ + 1) /
-                    paragraphLength_ +
-                1);
-  for (qsizetype start = firstParagraph * paragraphLength_; start < text_.size();
-       start += paragraphLength_) {
-    if (start > 0) lines.append('\n');
-    lines.append(QStringView(text_).mid(start, paragraphLength_));
+  QString paragraphs;
+  const qsizetype start = firstParagraph * paragraphLength_;
+  paragraphs.reserve(text_.size() - start + text_.size() / paragraphLength_ + 1);
+  for (qsizetype at = start; at < text_.size(); at += paragraphLength_) {
+    if (at > 0) paragraphs.append('\n');
+    paragraphs.append(QStringView(text_).mid(at, paragraphLength_));
   }
-  cursor.insertText(lines);
+  cursor.insertText(paragraphs);
   cursor.endEditBlock();
 }
 
