@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "calculator/main_window.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/floating_point.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ Application::Application(const QString &runDirectory) {
   QCoreApplication::setApplicationName("zorvik");
   ResetFloatingPoint();
   UseProgramFont();
+  NameControlsOfEveryWindow();
   globals_ = std::make_unique<AppGlobals>();
   globals_->runDirectory = runDirectory;
   mainWindow_ = std::make_unique<MainWindow>(*globals_);

@@ -1,6 +1,11 @@
 #include "calculator/main_window.hpp"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
 #include <type_traits>
 
 #include "app/app_globals.hpp"
@@ -8,13 +13,22 @@
 #include "app/help_texts.hpp"
 #include "app/settings_file.hpp"
 #include "app/settings_window.hpp"
+#include "calculator/display_box.hpp"
+#include "calculator/pasted_number.hpp"
 #include "platform/controls.hpp"
+#include "platform/files.hpp"
 #include "platform/message_box.hpp"
-#include "platform/multi_line_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/typed_character.hpp"
 #include "platform/wait_cursor.hpp"
 #include "windows/tool_windows.hpp"
+
+namespace {
+
+// Kept beside the settings file, wherever that is.
+const QString kHistoryFileName = QStringLiteral("历史记录.txt");
+
+}  // namespace
 
 MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
     : QWidget(parent), globals_(globals), keypad_(globals.calculatorState) {
@@ -22,6 +36,7 @@ MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
   setWindowTitle("Zorvik超级计算器");
   setFixedSize(542, 390);
   BuildLayout();
+  NameKeys();
   ConnectKeys();
   RunCreationStep();
 }
@@ -47,7 +62,7 @@ void MainWindow::BuildLayout() {
   帮助按钮 = key("帮助按钮", 493, 4, 14, 15, "?");
   最小化按钮 = key("最小化按钮", 508, 4, 14, 15, "-");
   关闭按钮 = key("关闭按钮", 523, 4, 14, 15, "×");
-  显示编辑框 = PlaceControl<MultiLineBox>(this, "显示编辑框", {12, 32, 517, 90});
+  显示编辑框 = PlaceControl<DisplayBox>(this, "显示编辑框", {12, 32, 517, 90});
   // Read-only for typing: every change comes from the keys, yet the caret, selection
   // and Ctrl+C keep working.
   显示编辑框->setReadOnly(true);
@@ -158,7 +173,7 @@ void MainWindow::ConnectKeys() {
     onClick(button, [this, name = name] { keypad_.Operator(name); });
   }
 
-  onClick(等号按钮, [this] { return keypad_.Equals(); });
+  onClick(等号按钮, [this] { return Equals(); });
   const std::pair<SuperBtn *, FunctionKey> functions[] = {
       {正弦按钮, FunctionKey::Sin},
       {余弦按钮, FunctionKey::Cos},
@@ -170,7 +185,7 @@ void MainWindow::ConnectKeys() {
       {立方按钮, FunctionKey::Cube},
       {角弧度按钮, FunctionKey::DegreesRadians}};
   for (const auto &[button, function] : functions) {
-    onClick(button, [this, function = function] { return keypad_.Function(function); });
+    onClick(button, [this, function = function] { return Function(function); });
   }
   for (QRadioButton *radio : {十六进制单选框, 十进制单选框, 八进制单选框, 二进制单选框}) {
     connect(radio, &QRadioButton::clicked, this, [this, radio] { OnBaseButton(radio); });
@@ -192,12 +207,63 @@ void MainWindow::ConnectKeys() {
   connect(最小化按钮, &QPushButton::clicked, this, &QWidget::showMinimized);
   connect(关闭按钮, &QPushButton::clicked, this, &QWidget::close);
   显示编辑框->characterInput = [this](int code) { return OnDisplayCharacter(code); };
+  connect(显示编辑框, &DisplayBox::pasteRequested, this, &MainWindow::PasteFromClipboard);
+  显示编辑框->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(显示编辑框, &QWidget::customContextMenuRequested, this, &MainWindow::ShowDisplayMenu);
+}
+
+void MainWindow::NameKeys() {
+  // Screen readers say a key's caption; keys whose caption is a symbol or an abbreviation
+  // get words, and keys that the keyboard reaches name their key in the tooltip.
+  struct Key {
+    QWidget *control;
+    const char *name;      // nullptr: the caption says it
+    const char *keyboard;  // nullptr: no keyboard equivalent
+  };
+  const Key keys[] = {
+      {帮助按钮, "帮助", nullptr},
+      {最小化按钮, "最小化", nullptr},
+      {关闭按钮, "关闭", nullptr},
+      {显示编辑框, "显示", nullptr},
+      {退格按钮, "退格", "Backspace"},
+      {清除按钮, "清除输入", "Esc"},
+      {删除按钮, "全部清除", nullptr},
+      {除按钮, "除", "/"},
+      {乘按钮, "乘", "*"},
+      {减按钮, "减", "-"},
+      {加按钮, "加", "+"},
+      {等号按钮, "等于", "Enter 或 ="},
+      {整除按钮, "整除", nullptr},
+      {求余按钮, "求余", nullptr},
+      {N次方按钮, "N次方", nullptr},
+      {平方按钮, "平方", nullptr},
+      {立方按钮, "立方", nullptr},
+      {角弧度按钮, "角度弧度切换", nullptr},
+      {正负号按钮, "正负号", nullptr},
+      {小数点按钮, "小数点", "."},
+  };
+  for (const Key &key : keys) {
+    if (key.name) key.control->setAccessibleName(QString::fromUtf8(key.name));
+    if (key.keyboard) {
+      key.control->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(key.name),
+                                                            QString::fromUtf8(key.keyboard)));
+    }
+  }
+  for (SuperBtn *digit :
+       {数字0按钮, 数字1按钮, 数字2按钮, 数字3按钮, 数字4按钮, 数字5按钮, 数字6按钮, 数字7按钮,
+        数字8按钮, 数字9按钮, 数字A按钮, 数字B按钮, 数字C按钮, 数字D按钮, 数字E按钮, 数字F按钮}) {
+    digit->setAccessibleName("数字 " + digit->text());
+    digit->setToolTip(QStringLiteral("数字 %1 (%1)").arg(digit->text()));
+  }
+  显示编辑框->setAccessibleDescription("Ctrl+C 复制，Ctrl+V 粘贴；右键菜单里有历史结果");
 }
 
 void MainWindow::RunCreationStep() {
   globals_.settingsPath = SettingsPath(globals_.runDirectory);
   EnsureSettingsFile(globals_.settingsPath);
   CalculatorState &state = globals_.calculatorState;
+  historyPath_ = QFileInfo(globals_.settingsPath).dir().filePath(kHistoryFileName);
+  LoadHistory();
   state.precisionText = ReadSetting(globals_.settingsPath, settings::kPrecisionKey).toStdString();
   state.decimalPlacesText =
       ReadSetting(globals_.settingsPath, settings::kDecimalPlacesKey).toStdString();
@@ -260,10 +326,8 @@ void MainWindow::OnBaseButton(QRadioButton *clicked) {
 }
 
 void MainWindow::ShowDisplay() {
-  const QString text = QString::fromStdString(keypad_.Display());
-  // Re-laying out a result of many thousand digits on every key would make the window
-  // sluggish; only a changed text is written.
-  if (显示编辑框->toPlainText() != text) 显示编辑框->SetText(text);
+  // The box rewrites only what changed.
+  显示编辑框->SetText(QString::fromStdString(keypad_.Display()));
 }
 
 void MainWindow::FocusDisplay() {
@@ -272,7 +336,8 @@ void MainWindow::FocusDisplay() {
 }
 
 bool MainWindow::OnDisplayCharacter(int code) {
-  const Keypad::Typed typed = keypad_.TypeCharacter(code);
+  const Keypad::Typed typed =
+      code == 13 || code == '=' ? Keypad::Typed{true, Equals()} : keypad_.TypeCharacter(code);
   if (typed.taken) {
     if (!typed.message.empty()) ShowMessage(QString::fromStdString(typed.message));
     ShowDisplay();
@@ -287,4 +352,79 @@ bool MainWindow::OnDisplayCharacter(int code) {
 void MainWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusDisplay();
+}
+
+std::string MainWindow::Equals() {
+  const CalculatorState &state = keypad_.State();
+  const bool computes = !state.firstOperand.empty() && !state.pendingOperator.empty();
+  std::string message = keypad_.Equals();
+  if (computes && message.empty()) RecordResult(state.currentBase);
+  return message;
+}
+
+std::string MainWindow::Function(FunctionKey key) {
+  std::string message = keypad_.Function(key);
+  // The function keys read and write base-10 numbers, whatever base is selected.
+  if (message.empty()) RecordResult(10);
+  return message;
+}
+
+void MainWindow::RecordResult(int base) {
+  // "Error" and the conversion's error texts are no numbers and stay out.
+  std::optional<std::string> number = ReadPastedNumber(keypad_.Display(), base);
+  if (!number) return;
+  history_.Add(base, std::move(*number));
+  SaveHistory();
+}
+
+void MainWindow::ShowDisplayMenu(const QPoint &position) {
+  QMenu menu(this);
+  menu.addAction("复制", 显示编辑框, &DisplayBox::Copy);
+  menu.addAction("粘贴", this, &MainWindow::PasteFromClipboard);
+  QMenu *results = menu.addMenu("历史结果");
+  const std::vector<ResultHistory::Entry> &entries = history_.Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    // The base goes into the shortcut column, right-aligned.
+    QAction *action = results->addAction(
+        QString::fromStdString(HistoryCaption(entries[i]) + "\t" + BaseName(entries[i].base)));
+    // A number of another base would be read as something else entirely.
+    action->setEnabled(entries[i].base == keypad_.State().currentBase);
+    connect(action, &QAction::triggered, this,
+            [this, i] { PasteNumber(QString::fromStdString(history_.Entries()[i].text)); });
+  }
+  results->setEnabled(!entries.empty());
+  QAction *clear = menu.addAction("清除历史", this, [this] {
+    history_.Clear();
+    SaveHistory();
+  });
+  clear->setEnabled(!entries.empty());
+  menu.exec(显示编辑框->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::PasteFromClipboard() { PasteNumber(QApplication::clipboard()->text()); }
+
+void MainWindow::PasteNumber(const QString &text) {
+  std::optional<std::string> number =
+      ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
+  if (!number) {
+    ShowMessage("剪贴板中没有可以粘贴的数", MessageIcon::Warning);
+    FocusDisplay();
+    return;
+  }
+  // As if typed: the next digit continues it, and a pending operation stays.
+  keypad_.SetDisplay(std::move(*number));
+  keypad_.State().entryFlag = true;
+  ShowDisplay();
+  FocusDisplay();
+}
+
+void MainWindow::LoadHistory() {
+  // A missing or unreadable file is an empty history.
+  const std::optional<QByteArray> bytes = ReadFileBytes(historyPath_);
+  history_ = bytes ? ResultHistory::FromFileText(bytes->toStdString()) : ResultHistory();
+}
+
+void MainWindow::SaveHistory() {
+  // A history that cannot be written is still kept for the session; nothing to report.
+  WriteFileAtomically(historyPath_, QByteArray::fromStdString(history_.FileText()));
 }

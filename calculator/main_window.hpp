@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "calculator/keypad.hpp"
+#include "calculator/result_history.hpp"
 
 struct AppGlobals;
-class MultiLineBox;
+class DisplayBox;
 class SuperBtn;
 
 // The keypad calculator the user sees first. It shows the keypad model's display,
@@ -24,7 +25,7 @@ class MainWindow : public QWidget {
   SuperBtn *帮助按钮;
   SuperBtn *最小化按钮;
   SuperBtn *关闭按钮;
-  MultiLineBox *显示编辑框;
+  DisplayBox *显示编辑框;
   QLabel *标签3;
   SuperBtn *算式解析按钮;
   SuperBtn *曲线拟合按钮;
@@ -84,6 +85,7 @@ class MainWindow : public QWidget {
 
  private:
   void BuildLayout();
+  void NameKeys();
   void ConnectKeys();
   void RunCreationStep();
 
@@ -98,6 +100,20 @@ class MainWindow : public QWidget {
   void SelectBaseButton(int base);
   void EnableKeysFor(int base);
 
+  // "=" and the function keys; a result they show goes into the history.
+  std::string Equals();
+  std::string Function(FunctionKey key);
+  void RecordResult(int base);
+
+  // Copy, paste and the history, from the keyboard and the display's context menu.
+  void ShowDisplayMenu(const QPoint &position);
+  void PasteFromClipboard();
+  void PasteNumber(const QString &text);
+  void LoadHistory();
+  void SaveHistory();
+
   AppGlobals &globals_;
   Keypad keypad_;
+  ResultHistory history_;
+  QString historyPath_;
 };

@@ -13,8 +13,8 @@ class MultiLineBox : public QPlainTextEdit {
  public:
   explicit MultiLineBox(QWidget *parent = nullptr);
 
-  QString Text() const;
-  void SetText(const QString &text);  // "\r\n" or "\n" line breaks
+  virtual QString Text() const;
+  virtual void SetText(const QString &text);  // "\r\n" or "\n" line breaks
   void MoveCaretToEnd();
 
   // Runs for every typed character (code as TypedCharacterCode gives it) before the box

@@ -125,9 +125,8 @@ TEST_F(MainWindowTest, TheDisplayCanBeCopiedButNotEdited) {
   display->selectAll();
   Press(display, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "42");
-  QApplication::clipboard()->setText("999");
-  Press(display, Qt::Key_V, Qt::ControlModifier);
   Press(display, Qt::Key_Delete);
+  Press(display, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(display->Text(), "42");
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
@@ -124,4 +126,39 @@ void WithDialog(const std::function<void()> &open,
   open();
   timer.stop();
   EXPECT_TRUE(found) << "no dialog opened";
+}
+
+void WithContextMenu(QWidget *target, const std::function<void(QMenu *menu)> &inside) {
+  bool found = false;
+  QElapsedTimer waiting;
+  waiting.start();
+  QTimer timer;
+  timer.setInterval(kPollMilliseconds);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+      timer.stop();
+      found = true;
+      inside(menu);
+      if (menu->isVisible()) menu->close();
+    } else if (waiting.elapsed() > kDeadlineMilliseconds) {
+      timer.stop();
+    }
+  });
+  timer.start();
+  // A scroll area takes its context menu events through its viewport.
+  auto *area = qobject_cast<QAbstractScrollArea *>(target);
+  QWidget *receiver = area ? area->viewport() : target;
+  const QPoint position = receiver->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, position, receiver->mapToGlobal(position));
+  QApplication::sendEvent(receiver, &event);
+  timer.stop();
+  EXPECT_TRUE(found) << "no context menu opened";
+}
+
+QAction *FindAction(const QMenu *menu, const QString &text) {
+  for (QAction *action : menu->actions()) {
+    if (action->text() == text) return action;
+  }
+  ADD_FAILURE() << "no menu entry " << text.toStdString();
+  return nullptr;
 }

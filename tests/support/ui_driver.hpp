@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -54,3 +55,11 @@ std::vector<ShownMessage> AnswerMessages(const std::function<void()> &action);
 // does not appear within a few seconds fails the test instead of hanging it.
 void WithDialog(const std::function<void()> &open,
                 const std::function<void(QWidget *dialog)> &inside);
+
+// Opens the widget's context menu as a right click does; once the menu is up, runs
+// `inside` with it and then closes it if `inside` left it open. A menu that does not
+// appear fails the test.
+void WithContextMenu(QWidget *target, const std::function<void(QMenu *menu)> &inside);
+
+// The menu's action with the text, or a test failure (and nullptr) when there is none.
+QAction *FindAction(const QMenu *menu, const QString &text);

@@ -392,15 +392,17 @@ class HostileKeypadTest : public HostileInputTest {
 TEST_F(HostileKeypadTest, TheDisplayTakesOnlyTheCalculatorsKeys) {
   struct Case {
     BadInput input;
-    const char *display, *pending;
+    QString display;
+    const char *pending;
   } cases[] = {
       {{"10,000 characters that are no keys", Entry::Typed, Repeated("xyzａ１，", 10000)}, "7", ""},
       {{"a minus sign", Entry::Typed, "-"}, "0", "减"},
       {{"a point", Entry::Typed, "."}, "7.", ""},
       {{"full-width digits", Entry::Typed, "１２．５"}, "7", ""},
       {{"an emoji", Entry::Typed, kEmoji}, "7", ""},
-      {kTenThousandDigits, "7", ""},
-      {kThreeLines, "7", ""},
+      // A paste is read as a number, line breaks and all.
+      {kTenThousandDigits, kTenThousandDigits.text, ""},
+      {kThreeLines, "123456", ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input.what);

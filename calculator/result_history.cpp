@@ -1,0 +1,74 @@
+#include "calculator/result_history.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "calculator/pasted_number.hpp"
+
+namespace {
+
+constexpr std::size_t kCaptionLength = 40;
+
+bool KnownBase(int base) { return base == 16 || base == 10 || base == 8 || base == 2; }
+
+}  // namespace
+
+void ResultHistory::Add(int base, std::string text) {
+  Entry entry{base, std::move(text)};
+  if (!entries_.empty() && entries_.front() == entry) return;
+  entries_.insert(entries_.begin(), std::move(entry));
+  if (entries_.size() > kLargestCount) entries_.resize(kLargestCount);
+}
+
+std::string ResultHistory::FileText() const {
+  std::string text;
+  for (const Entry &entry : entries_) {
+    if (entry.text.size() > kLargestKeptLength) continue;
+    text += std::to_string(entry.base) + '\t' + entry.text + '\n';
+  }
+  return text;
+}
+
+ResultHistory ResultHistory::FromFileText(std::string_view text) {
+  ResultHistory history;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // an editor's byte order mark
+  while (!text.empty() && history.entries_.size() < kLargestCount) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    int base = 0;
+    const auto [end_of_base, error] = std::from_chars(line.data(), line.data() + tab, base);
+    const std::string_view number = line.substr(tab + 1);
+    if (error != std::errc() || end_of_base != line.data() + tab || !KnownBase(base) ||
+        number.size() > kLargestKeptLength || ReadPastedNumber(number, base) != number) {
+      continue;
+    }
+    history.entries_.push_back({base, std::string(number)});
+  }
+  return history;
+}
+
+std::string HistoryCaption(const ResultHistory::Entry &entry) {
+  // The texts are ASCII: characters and bytes are the same count.
+  if (entry.text.size() <= kCaptionLength) return entry.text;
+  const auto digits = std::count_if(entry.text.begin(), entry.text.end(),
+                                    [](char c) { return c != '-' && c != '.'; });
+  return entry.text.substr(0, kCaptionLength) + "…（" + std::to_string(digits) + "位）";
+}
+
+std::string BaseName(int base) {
+  switch (base) {
+    case 16:
+      return "十六进制";
+    case 8:
+      return "八进制";
+    case 2:
+      return "二进制";
+    default:
+      return "十进制";
+  }
+}
