@@ -7,8 +7,13 @@
 
 #include "engine/numeric_array.hpp"
 
-// The editing of number lists that every tool window with lists shares. "The selected
-// item" of a list is its current row.
+// The editing of number lists that every tool window with lists shares.
+
+// The row of the list's selected item, or -1 when none is selected. The selected item is
+// the current one when it is also selected: tabbing into a list makes its first row
+// current without selecting it, and Ctrl+click deselects the current row; the editing
+// buttons must leave such a row alone.
+int SelectedRow(const QListWidget *list);
 
 enum class SelectAdded { No, Yes };
 
@@ -20,7 +25,7 @@ void AddNumberItem(QListWidget *list, QLineEdit *operand, SelectAdded select);
 void ModifySelectedItem(QListWidget *list, const QString &text);
 
 // Deletes the selected item (nothing without one), then selects the last item (none
-// when the list is now empty).
+// when the list is now empty), so that pressing again deletes from the end.
 void DeleteSelectedItem(QListWidget *list);
 
 // The numbers of all items, in list order.

@@ -146,17 +146,19 @@ bool MatrixWindow::OnMatrixCharacter(MultiLineBox *box, int code) {
 void MatrixWindow::Create() {
   const std::int32_t rows = ToInteger(TextToNumber(第一维编辑框->text()));
   const std::int32_t columns = ToInteger(TextToNumber(第二维编辑框->text()));
-  if (rows < 0 || columns < 0) {
-    ShowMessage("错误：第一维或第二维不能为负数", MessageIcon::Stop);
-    return;
-  }
-  if (RefuseOversizedGrid(rows, columns)) return;
+  // Every press starts the lists afresh; a refused count leaves them empty and the old
+  // matrix in place for the scalar product.
   第一维列表框->clear();
   第二维列表框->clear();
   if (rows == 0 || columns == 0) {
     ShowMessage("错误：第一维或第二维存在0成员", MessageIcon::Stop);
     return;
   }
+  if (rows < 0 || columns < 0) {
+    ShowMessage("错误：第一维或第二维不能为负数", MessageIcon::Stop);
+    return;
+  }
+  if (RefuseOversizedGrid(rows, columns)) return;
   globals_.matrixArray = NumericArray::Matrix(rows, columns);
   ListGridRows(第一维列表框, globals_.matrixArray);
 }

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 
 #include "app/app_globals.hpp"
@@ -141,6 +143,38 @@ TEST_F(MatrixWindowTest, EveryTypedCommaGoesToTheEnd) {
   });
 }
 
+// An input method may commit several characters at once. Each one goes through the comma
+// handling and the filter in order, at the caret, as if typed one by one.
+TEST_F(MatrixWindowTest, TextCommittedByAnInputMethodIsTypedInOrder) {
+  const auto commit = [](MultiLineBox *box, const QString &text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+  };
+  InWindow([&](QWidget *dialog) {
+    MultiLineBox *box = Box(dialog, "矩阵1编辑框");
+    box->setFocus();
+    commit(box, "1，2");
+    EXPECT_EQ(box->Text(), "1,2");
+    commit(box, "，3ａ4,5");  // the full-width letter meets the filter
+    EXPECT_EQ(box->Text(), "1,2,34,5");
+    // Digits go in at the caret; a comma still goes to the end, and what follows it with it.
+    box->moveCursor(QTextCursor::Start);
+    commit(box, "9");
+    EXPECT_EQ(box->Text(), "91,2,34,5");
+    commit(box, "8，7");
+    EXPECT_EQ(box->Text(), "981,2,34,5,7");
+    EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
+
+    // The preedit text of the input method is shown while it composes.
+    QInputMethodEvent composing("ni", {});
+    composing.setCommitString("6");
+    QApplication::sendEvent(box, &composing);
+    EXPECT_EQ(box->Text(), "981,2,34,5,76");
+    EXPECT_EQ(box->textCursor().block().layout()->preeditAreaText(), "ni");
+  });
+}
+
 TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
   InWindow([&](QWidget *dialog) {
     EXPECT_TRUE(Create(dialog, "2", "3").empty());
@@ -189,28 +223,35 @@ TEST_F(MatrixWindowTest, ScalarProductWithoutAMatrixIsEmpty) {
   });
 }
 
+// Every press empties both lists first; then a count of 0 is reported before a negative
+// one, and only then is a matrix too large refused. The old matrix stays.
 TEST_F(MatrixWindowTest, CreateRefusesCountsThatGiveNoMatrix) {
   struct Case {
     const char *rows, *columns, *message;
-    bool listsEmptied;
   } cases[] = {
-      {"0", "3", "错误：第一维或第二维存在0成员", true},
-      {"2", "", "错误：第一维或第二维存在0成员", true},
-      {"-1", "2", "错误：第一维或第二维不能为负数", false},
-      {"2", "-3", "错误：第一维或第二维不能为负数", false},
-      {"65537", "1", "错误：成员总数不能超过65536", false},
-      {"99999999999", "99999999999", "错误：成员总数不能超过65536", false},
+      {"0", "3", "错误：第一维或第二维存在0成员"},
+      {"2", "", "错误：第一维或第二维存在0成员"},
+      {"0", "-1", "错误：第一维或第二维存在0成员"},
+      {"-5", "0", "错误：第一维或第二维存在0成员"},
+      {"-1", "2", "错误：第一维或第二维不能为负数"},
+      {"2", "-3", "错误：第一维或第二维不能为负数"},
+      {"65537", "1", "错误：成员总数不能超过65536"},
+      {"99999999999", "99999999999", "错误：成员总数不能超过65536"},
   };
   InWindow([&](QWidget *dialog) {
     for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.rows) + " " + c.columns);
       ASSERT_TRUE(Create(dialog, "2", "2").empty());
       matrixArray().At(0, 0) = 5;
+      ClickItem(List(dialog, "第一维列表框"), 0);
+      ASSERT_EQ(List(dialog, "第二维列表框")->count(), 2);
       const std::vector<ShownMessage> shown = Create(dialog, c.rows, c.columns);
-      ASSERT_EQ(shown.size(), 1u) << c.rows << " " << c.columns;
+      ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].text, c.message);
       EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
       EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2, {5, 0, 0, 0}));
-      EXPECT_EQ(List(dialog, "第一维列表框")->count(), c.listsEmptied ? 0 : 2) << c.rows;
+      EXPECT_EQ(List(dialog, "第一维列表框")->count(), 0);
+      EXPECT_EQ(List(dialog, "第二维列表框")->count(), 0);
     }
   });
 }
