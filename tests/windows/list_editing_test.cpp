@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "tests/support/app_fixture.hpp"
@@ -33,92 +34,85 @@ const EditedList kEditedLists[] = {
      "二乘曲线拟合添加超级按钮", "二乘曲线拟合修改超级按钮", "二乘曲线拟合删除超级按钮"},
 };
 
+bool HasSelection(const QListWidget *list) { return !list->selectedItems().isEmpty(); }
+
 class ListEditingTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
     Start();
   }
-};
 
-// Fills the list with 1, 2, 3 through the operand box and the add button.
-void AddOneTwoThree(QWidget *dialog, const EditedList &e) {
-  auto *operand = Find<QLineEdit>(dialog, e.operand);
-  for (const char *value : {"1", "2", "3"}) {
-    operand->setText(value);
-    Click(dialog, e.add);
+  // In each window in turn: makes the list the buttons' target, fills it with 1, 2, 3
+  // through the operand box and the add button, takes its selection away and runs `inside`.
+  void ForEachList(
+      const std::function<void(QWidget *dialog, const EditedList &e, QListWidget *list)> &inside) {
+    for (const EditedList &e : kEditedLists) {
+      SCOPED_TRACE(e.list);
+      WithDialog([&] { Click(&window(), e.opener); },
+                 [&](QWidget *dialog) {
+                   if (e.chooser) Click(dialog, e.chooser);
+                   auto *operand = Find<QLineEdit>(dialog, e.operand);
+                   for (const char *value : {"1", "2", "3"}) {
+                     operand->setText(value);
+                     Click(dialog, e.add);
+                   }
+                   auto *list = Find<QListWidget>(dialog, e.list);
+                   list->setCurrentItem(nullptr);
+                   ASSERT_FALSE(HasSelection(list));
+                   inside(dialog, e, list);
+                 });
+    }
   }
-}
+};
 
 void Modify(QWidget *dialog, const EditedList &e, const char *value) {
   Find<QLineEdit>(dialog, e.operand)->setText(value);
   Click(dialog, e.modify);
 }
 
-bool HasSelection(const QListWidget *list) { return !list->selectedItems().isEmpty(); }
-
 TEST_F(ListEditingTest, CurrentWithoutSelectionIsNoSelection) {
-  for (const EditedList &e : kEditedLists) {
-    SCOPED_TRACE(e.list);
-    WithDialog([&] { Click(&window(), e.opener); },
-               [&](QWidget *dialog) {
-                 if (e.chooser) Click(dialog, e.chooser);
-                 AddOneTwoThree(dialog, e);
-                 auto *list = Find<QListWidget>(dialog, e.list);
-                 list->clearSelection();
-                 list->setCurrentItem(nullptr);
+  ForEachList([](QWidget *dialog, const EditedList &e, QListWidget *list) {
+    // Tabbing into the list makes its first row current, not selected.
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentRow(), 0);
+    ASSERT_FALSE(HasSelection(list));
+    Modify(dialog, e, "9");
+    EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
 
-                 // Tabbing into the list makes its first row current, not selected.
-                 list->setFocus(Qt::TabFocusReason);
-                 ASSERT_EQ(list->currentRow(), 0);
-                 ASSERT_FALSE(HasSelection(list));
-                 Modify(dialog, e, "9");
-                 EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
+    // A Ctrl+click takes the selection off the current row.
+    ClickItem(list, 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->currentRow(), 1);
+    ASSERT_FALSE(HasSelection(list));
+    Modify(dialog, e, "9");
+    EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
+    Click(dialog, e.remove);
+    EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(list->item(2)->isSelected());
 
-                 // A Ctrl+click takes the selection off the current row.
-                 ClickItem(list, 1);
-                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                   list->visualItemRect(list->item(1)).center());
-                 ASSERT_EQ(list->currentRow(), 1);
-                 ASSERT_FALSE(HasSelection(list));
-                 Modify(dialog, e, "9");
-                 EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
-                 Click(dialog, e.remove);
-                 EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
-                 EXPECT_EQ(list->currentRow(), 2);
-                 EXPECT_TRUE(list->item(2)->isSelected());
-
-                 // Now that the last item is selected, the buttons act on it.
-                 Modify(dialog, e, "8");
-                 EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "8"}));
-               });
-  }
+    // Now that the last item is selected, the buttons act on it.
+    Modify(dialog, e, "8");
+    EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "8"}));
+  });
 }
 
 TEST_F(ListEditingTest, DeleteWithNothingSelectedSelectsTheLastItem) {
-  for (const EditedList &e : kEditedLists) {
-    SCOPED_TRACE(e.list);
-    WithDialog([&] { Click(&window(), e.opener); },
-               [&](QWidget *dialog) {
-                 if (e.chooser) Click(dialog, e.chooser);
-                 AddOneTwoThree(dialog, e);
-                 auto *list = Find<QListWidget>(dialog, e.list);
-                 list->setCurrentItem(nullptr);
-                 ASSERT_FALSE(HasSelection(list));
-
-                 Click(dialog, e.remove);  // nothing to delete; the last item is selected
-                 EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
-                 EXPECT_EQ(list->currentRow(), 2);
-                 EXPECT_TRUE(list->item(2)->isSelected());
-                 for (const QStringList &left : std::vector<QStringList>{{"1", "2"}, {"1"}, {}}) {
-                   Click(dialog, e.remove);
-                   EXPECT_EQ(ItemTexts(list), left);
-                   EXPECT_EQ(list->currentRow(), left.size() - 1);
-                 }
-                 Click(dialog, e.remove);  // an empty list stays empty
-                 EXPECT_EQ(list->count(), 0);
-               });
-  }
+  ForEachList([](QWidget *dialog, const EditedList &e, QListWidget *list) {
+    Click(dialog, e.remove);  // nothing to delete; the last item is selected
+    EXPECT_EQ(ItemTexts(list), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(list->item(2)->isSelected());
+    for (const QStringList &left : std::vector<QStringList>{{"1", "2"}, {"1"}, {}}) {
+      Click(dialog, e.remove);
+      EXPECT_EQ(ItemTexts(list), left);
+      EXPECT_EQ(list->currentRow(), left.size() - 1);
+    }
+    Click(dialog, e.remove);  // an empty list stays empty
+    EXPECT_EQ(list->count(), 0);
+  });
 }
 
 // After 开始计算 the Fourier lists hold the results with nothing selected; 删除 then
