@@ -77,12 +77,15 @@ class ExpressionParse {
   //
   // What it protects: an integrand whose Romberg values never settle to the tolerance
   // doubles its evaluations every round and would keep the window busy without end; the
-  // budget ends it after at most about 2 seconds of work whatever the expression's length
-  // (1.3e9 characters at the 1.5 ns per character of the most costly expressions, measured
-  // in a Release build on the development machine; most run at 1 to 1.3 ns).
-  // What it costs: an integral that would settle only after more work fails. A one-line
-  // expression of 40 characters still gets about 2^25 evaluations (25 rounds), one of 10,000
-  // characters 2^17, one of 100,000 characters 2^13.
+  // budget ends it after at most about 2 seconds of work whatever the expression's length.
+  // The figure: 1.5 ns per character for the most costly expressions (1 to 1.3 ns for most),
+  // measured in a Release build on the development machine; a never-settling integral of 26
+  // to 100,000 characters stops after 1.2 to 1.7 s of processor time there
+  // (BM_IntegrateUnsettled in bench/expr_bench.cpp). A round that would pass the budget is
+  // not begun, so the work done lies between half the budget and all of it.
+  // What it costs: an integral that would settle only after more work fails. An expression
+  // of 40 characters still gets 2^24 evaluations (24 rounds), one of 10,000 characters 2^16,
+  // one of 100,000 characters 2^13.
   static constexpr std::uint64_t kWorkBudget = 1'300'000'000;
   static constexpr std::uint64_t kEvaluationOverhead = 5;
 
