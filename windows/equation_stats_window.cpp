@@ -115,10 +115,8 @@ void EquationStatsWindow::ConnectHandlers() {
   connect(联立方程计算超级按钮, &QPushButton::clicked, this, &EquationStatsWindow::SolveEquations);
 
   connect(创建超级按钮, &QPushButton::clicked, this, &EquationStatsWindow::CreateTable);
-  connect(概要统计第一维列表框, &QListWidget::currentRowChanged, this,
-          &EquationStatsWindow::ShowTableRow);
-  connect(概要统计第二维列表框, &QListWidget::currentRowChanged, this,
-          &EquationStatsWindow::ShowTableValue);
+  OnSelectionChanged(概要统计第一维列表框, this, [this](int row) { ShowTableRow(row); });
+  OnSelectionChanged(概要统计第二维列表框, this, [this](int column) { ShowTableValue(column); });
   connect(操作值编辑框, &QLineEdit::textChanged, this, &EquationStatsWindow::StoreTableValue);
   connect(概要统计计算超级按钮, &QPushButton::clicked, this,
           &EquationStatsWindow::ComputeStatistics);
@@ -188,8 +186,8 @@ void EquationStatsWindow::ShowTableValue(int column) {
 void EquationStatsWindow::StoreTableValue(const QString &text) {
   // Every change of the box is stored at once, so the value shown is always the value the
   // statistics use.
-  const int column = 概要统计第二维列表框->currentRow();
-  double *value = GridElement(globals_.statsArray, 概要统计第一维列表框->currentRow(), column);
+  const int column = SelectedRow(概要统计第二维列表框);
+  double *value = GridElement(globals_.statsArray, SelectedRow(概要统计第一维列表框), column);
   if (!value) return;
   概要统计第二维列表框->item(column)->setText(text);
   *value = TextToNumber(text);

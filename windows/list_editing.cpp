@@ -16,6 +16,12 @@ int SelectedRow(const QListWidget *list) {
   return item && item->isSelected() ? list->currentRow() : -1;
 }
 
+void OnSelectionChanged(QListWidget *list, QObject *context,
+                        const std::function<void(int row)> &selected) {
+  QObject::connect(list, &QListWidget::itemSelectionChanged, context,
+                   [list, selected] { selected(SelectedRow(list)); });
+}
+
 void AddNumberItem(QListWidget *list, QLineEdit *operand, SelectAdded select) {
   list->addItem(NumberItemText(operand->text()));
   if (select == SelectAdded::Yes) list->setCurrentRow(list->count() - 1);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/numeric_array.hpp"
@@ -14,6 +15,12 @@
 // current without selecting it, and Ctrl+click deselects the current row; the editing
 // buttons must leave such a row alone.
 int SelectedRow(const QListWidget *list);
+
+// Runs `selected` with SelectedRow(list) whenever the list's selection changes (a click, an
+// arrow key, the program selecting an item, or the selection going): a row that only
+// becomes current, as when the list is tabbed into, is no selection and runs nothing.
+void OnSelectionChanged(QListWidget *list, QObject *context,
+                        const std::function<void(int row)> &selected);
 
 enum class SelectAdded { No, Yes };
 

@@ -121,8 +121,8 @@ void MatrixWindow::ConnectEvents() {
     box->characterInput = [this, box](int code) { return OnMatrixCharacter(box, code); };
   }
   connect(创建超级按钮, &QPushButton::clicked, this, &MatrixWindow::Create);
-  connect(第一维列表框, &QListWidget::currentRowChanged, this, &MatrixWindow::OnRowSelected);
-  connect(第二维列表框, &QListWidget::currentRowChanged, this, &MatrixWindow::OnColumnSelected);
+  OnSelectionChanged(第一维列表框, this, [this](int row) { OnRowSelected(row); });
+  OnSelectionChanged(第二维列表框, this, [this](int column) { OnColumnSelected(column); });
   // Only the user's own edits store a value; the box is also written when an element is
   // selected, and that must not store anything.
   connect(操作值编辑框, &QLineEdit::textEdited, this, &MatrixWindow::OnValueEdited);
@@ -175,7 +175,7 @@ void MatrixWindow::OnColumnSelected(int column) {
 }
 
 void MatrixWindow::OnValueEdited(const QString &text) {
-  const int row = 第一维列表框->currentRow(), column = 第二维列表框->currentRow();
+  const int row = SelectedRow(第一维列表框), column = SelectedRow(第二维列表框);
   double *element = GridElement(globals_.matrixArray, row, column);
   if (!element) return;
   *element = TextToNumber(text);

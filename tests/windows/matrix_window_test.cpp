@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <functional>
@@ -213,6 +214,34 @@ TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
     Line(dialog, "标量编辑框")->setText("1");
     Click(dialog, "矩阵标量乘积超级按钮");
     EXPECT_EQ(Box(dialog, "结果编辑框")->Text(), "0   ,0   ,0   \r\n0   ,-0.5,0   ");
+  });
+}
+
+// A row that is only current (the list was tabbed into, or its item Ctrl+clicked) is no
+// selection: it lists nothing, and the operand box stores nothing.
+TEST_F(MatrixWindowTest, AnElementIsEditedOnlyWhenSelected) {
+  InWindow([&](QWidget *dialog) {
+    EXPECT_TRUE(Create(dialog, "2", "2").empty());
+    QListWidget *rows = List(dialog, "第一维列表框");
+    QListWidget *values = List(dialog, "第二维列表框");
+    QLineEdit *value = Line(dialog, "操作值编辑框");
+    rows->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(rows->currentRow(), 0);
+    EXPECT_EQ(values->count(), 0);
+    TypeOver(value, "7");
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2));
+
+    ClickItem(rows, 1);
+    ClickItem(values, 1);
+    QTest::mouseClick(values->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      values->visualItemRect(values->item(1)).center());
+    ASSERT_EQ(values->currentRow(), 1);
+    TypeOver(value, "7");
+    EXPECT_EQ(ItemTexts(values), QStringList({"0", "0"}));
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2));
+    ClickItem(values, 1);
+    TypeOver(value, "7");
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2, {0, 0, 0, 7}));
   });
 }
 
