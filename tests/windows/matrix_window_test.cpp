@@ -51,6 +51,15 @@ class MatrixWindowTest : public AppFixture {
     Line(dialog, "第二维编辑框")->setText(columns);
     return AnswerMessages([&] { Click(dialog, "创建超级按钮"); });
   }
+  // The element-by-element editor: the row list, the value list and the operand box.
+  struct ElementEditor {
+    QListWidget *rows, *values;
+    QLineEdit *value;
+  };
+  static ElementEditor Editor(const QWidget *dialog) {
+    return {List(dialog, "第一维列表框"), List(dialog, "第二维列表框"),
+            Line(dialog, "操作值编辑框")};
+  }
   // Replaces the text of the box as a user does: select all, then type.
   static void TypeOver(QLineEdit *box, const QString &text) {
     box->setFocus();
@@ -179,9 +188,7 @@ TEST_F(MatrixWindowTest, TextCommittedByAnInputMethodIsTypedInOrder) {
 TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
   InWindow([&](QWidget *dialog) {
     EXPECT_TRUE(Create(dialog, "2", "3").empty());
-    QListWidget *rows = List(dialog, "第一维列表框");
-    QListWidget *values = List(dialog, "第二维列表框");
-    QLineEdit *value = Line(dialog, "操作值编辑框");
+    const auto [rows, values, value] = Editor(dialog);
     EXPECT_EQ(ItemTexts(rows), QStringList({"1", "2"}));
     EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 3));
 
@@ -222,9 +229,7 @@ TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
 TEST_F(MatrixWindowTest, AnElementIsEditedOnlyWhenSelected) {
   InWindow([&](QWidget *dialog) {
     EXPECT_TRUE(Create(dialog, "2", "2").empty());
-    QListWidget *rows = List(dialog, "第一维列表框");
-    QListWidget *values = List(dialog, "第二维列表框");
-    QLineEdit *value = Line(dialog, "操作值编辑框");
+    const auto [rows, values, value] = Editor(dialog);
     rows->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(rows->currentRow(), 0);
     EXPECT_EQ(values->count(), 0);
