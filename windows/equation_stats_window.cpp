@@ -173,9 +173,9 @@ void EquationStatsWindow::CreateTable() {
 }
 
 void EquationStatsWindow::ShowTableRow(int row) {
-  if (row < 0) return;
+  // With no row selected the values list empties: its values would belong to no row.
   ListGridRow(概要统计第二维列表框, globals_.statsArray, row);
-  概要统计第二维列表框->setCurrentRow(0);
+  if (row >= 0) 概要统计第二维列表框->setCurrentRow(0);
 }
 
 void EquationStatsWindow::ShowTableValue(int column) {

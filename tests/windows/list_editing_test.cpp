@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -82,8 +81,7 @@ TEST_F(ListEditingTest, CurrentWithoutSelectionIsNoSelection) {
 
     // A Ctrl+click takes the selection off the current row.
     ClickItem(list, 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(1)).center());
+    ClickItem(list, 1, Qt::ControlModifier);
     ASSERT_EQ(list->currentRow(), 1);
     ASSERT_FALSE(HasSelection(list));
     Modify(dialog, e, "9");

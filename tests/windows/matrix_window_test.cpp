@@ -6,7 +6,6 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <functional>
@@ -238,8 +237,7 @@ TEST_F(MatrixWindowTest, AnElementIsEditedOnlyWhenSelected) {
 
     ClickItem(rows, 1);
     ClickItem(values, 1);
-    QTest::mouseClick(values->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      values->visualItemRect(values->item(1)).center());
+    ClickItem(values, 1, Qt::ControlModifier);
     ASSERT_EQ(values->currentRow(), 1);
     TypeOver(value, "7");
     EXPECT_EQ(ItemTexts(values), QStringList({"0", "0"}));
