@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/expr/expression_parse.hpp"
 
 namespace {
@@ -41,15 +44,17 @@ void BM_IntegrateExpSin(benchmark::State &state) {
 }
 BENCHMARK(BM_IntegrateExpSin);
 
-// An integrand whose Romberg values never settle runs into the bound on evaluations: this is
-// the longest an ordinary expression can keep the window busy.
+// An integrand whose Romberg values never settle runs into the work budget: this is the
+// longest an expression can keep the window busy, about 2 seconds whatever its length
+// (argument: the number of times the 26-character expression is repeated, joined by "+").
 void BM_IntegrateUnsettled(benchmark::State &state) {
+  std::string text = kExpression;
+  for (int64_t i = 1; i < state.range(0); ++i) text = text + "+" + kExpression;
   double result = 0.0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        ExpressionParse::IntegrateExpression("sin(x)*exp(x)", 3.0, 0.0, 0.0, result));
+    benchmark::DoNotOptimize(ExpressionParse::IntegrateExpression(text, 3.0, 0.5, 0.0, result));
   }
 }
-BENCHMARK(BM_IntegrateUnsettled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrateUnsettled)->Arg(1)->Arg(40)->Arg(3800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,20 +48,25 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event) {
 }
 
 void MultiLineBox::inputMethodEvent(QInputMethodEvent *event) {
-  // Text committed by an input method is typed text too: each character meets the
-  // character-input event first and then the box's filter, as a typed key does.
   const QString committed = event->commitString();
-  QString kept;
-  for (char32_t c : committed.toUcs4()) {
-    if (characterInput && characterInput(static_cast<int>(c))) continue;
-    if (filter_ && !InputFilterAccepts(*filter_, c)) continue;
-    kept.append(QString::fromUcs4(&c, 1));
-  }
-  if (kept == committed) {
+  if (committed.isEmpty() || (!characterInput && !filter_)) {
     QPlainTextEdit::inputMethodEvent(event);
     return;
   }
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-  QPlainTextEdit::inputMethodEvent(&filtered);
+  // Text committed by an input method is typed text too, and an input method may commit
+  // several characters at once ("1，2"): each one meets the character-input event and then
+  // the box's filter, in order and at the caret, as if its key had been pressed.
+  QInputMethodEvent replaced;  // ends the old preedit text and replaces what the event says
+  replaced.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&replaced);
+  for (char32_t c : committed.toUcs4()) {
+    if (characterInput && characterInput(static_cast<int>(c))) continue;
+    if (filter_ && IsPrintableCode(static_cast<int>(c)) && !InputFilterAccepts(*filter_, c)) {
+      continue;
+    }
+    insertPlainText(QString::fromUcs4(&c, 1));
+  }
+  QInputMethodEvent preedit(event->preeditString(), event->attributes());
+  QPlainTextEdit::inputMethodEvent(&preedit);
+  event->accept();
 }

@@ -116,10 +116,8 @@ void EquationStatsWindow::ConnectHandlers() {
   connect(联立方程计算超级按钮, &QPushButton::clicked, this, &EquationStatsWindow::SolveEquations);
 
   connect(创建超级按钮, &QPushButton::clicked, this, &EquationStatsWindow::CreateTable);
-  connect(概要统计第一维列表框, &QListWidget::currentRowChanged, this,
-          &EquationStatsWindow::ShowTableRow);
-  connect(概要统计第二维列表框, &QListWidget::currentRowChanged, this,
-          &EquationStatsWindow::ShowTableValue);
+  OnSelectionChanged(概要统计第一维列表框, this, [this](int row) { ShowTableRow(row); });
+  OnSelectionChanged(概要统计第二维列表框, this, [this](int column) { ShowTableValue(column); });
   connect(操作值编辑框, &QLineEdit::textChanged, this, &EquationStatsWindow::StoreTableValue);
   connect(概要统计计算超级按钮, &QPushButton::clicked, this,
           &EquationStatsWindow::ComputeStatistics);
@@ -176,9 +174,9 @@ void EquationStatsWindow::CreateTable() {
 }
 
 void EquationStatsWindow::ShowTableRow(int row) {
-  if (row < 0) return;
+  // With no row selected the values list empties: its values would belong to no row.
   ListGridRow(概要统计第二维列表框, globals_.statsArray, row);
-  概要统计第二维列表框->setCurrentRow(0);
+  if (row >= 0) 概要统计第二维列表框->setCurrentRow(0);
 }
 
 void EquationStatsWindow::ShowTableValue(int column) {
@@ -189,8 +187,8 @@ void EquationStatsWindow::ShowTableValue(int column) {
 void EquationStatsWindow::StoreTableValue(const QString &text) {
   // Every change of the box is stored at once, so the value shown is always the value the
   // statistics use.
-  const int column = 概要统计第二维列表框->currentRow();
-  double *value = GridElement(globals_.statsArray, 概要统计第一维列表框->currentRow(), column);
+  const int column = SelectedRow(概要统计第二维列表框);
+  double *value = GridElement(globals_.statsArray, SelectedRow(概要统计第一维列表框), column);
   if (!value) return;
   概要统计第二维列表框->item(column)->setText(text);
   *value = TextToNumber(text);

@@ -1,6 +1,7 @@
 #include "windows/expression_curve_window.hpp"
 
 #include <QApplication>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ namespace {
 // How far the result heading and box move when the y list appears or goes.
 constexpr int kYListWidth = 100;
 
-// An integral that never settles stops at the evaluation bound, and the time it takes there
-// grows with the length of the expression: at 500 characters it is about a second. A
-// longer text is refused when it is used rather than cut when it is pasted, where the cut
-// would go unseen and a different expression be integrated.
-constexpr int kLongestExpression = 500;
+// The integral bounds its own work, whatever the expression's length. This bound is for the
+// box: its single line is laid out anew at every keystroke, and far longer texts make typing
+// sluggish. A longer text stays in the box, so nothing the user pasted is lost or cut
+// unseen, and is refused when it is used.
+constexpr int kLongestExpression = 100000;
 
 // Romberg values that differ by no more than this cannot be told apart from rounding.
 constexpr double kSmallestTolerance = 0.0000001;
@@ -58,6 +59,9 @@ void ExpressionCurveWindow::BuildLayout() {
   分组框1 = PlaceControl<QGroupBox>(this, "分组框1", {9, 40, 448, 99}, "算式解析");
   透明标签4 = PlaceControl<TransLabel>(分组框1, "透明标签4", {8, 19, 64, 16}, "计算表达式");
   计算表达式编辑框 = PlaceControl<QLineEdit>(分组框1, "计算表达式编辑框", {71, 14, 369, 21});
+  // A line edit silently cuts what is typed or pasted beyond its maximum length (32767 by
+  // default); the expression's length is checked when it is integrated instead.
+  计算表达式编辑框->setMaxLength(std::numeric_limits<int>::max());
   透明标签5 = PlaceControl<TransLabel>(分组框1, "透明标签5", {8, 43, 56, 16}, "积分上限");
   积分上限编辑框 = PlaceControl<QLineEdit>(分组框1, "积分上限编辑框", {71, 43, 80, 20});
   积分下限编辑框 = PlaceControl<QLineEdit>(分组框1, "积分下限编辑框", {229, 43, 80, 20});
@@ -121,7 +125,7 @@ void ExpressionCurveWindow::ConnectHandlers() {
   connect(二乘曲线拟合修改超级按钮, &QPushButton::clicked, this,
           [this] { ModifySelectedItem(targetList_, 独立变量观察值编辑框->text()); });
   connect(二乘曲线拟合删除超级按钮, &QPushButton::clicked, this,
-          &ExpressionCurveWindow::DeleteItem);
+          [this] { DeleteSelectedItem(targetList_); });
   connect(二乘曲线拟合清空超级按钮, &QPushButton::clicked, this, [this] { targetList_->clear(); });
 
   connect(二乘曲线拟合单选框, &QRadioButton::clicked, this,
@@ -180,12 +184,6 @@ void ExpressionCurveWindow::ShowTwoLists() {
   targetList_ = 二乘曲线拟合列表框;
   y值列表框->show();
   y值透明标签->show();
-}
-
-void ExpressionCurveWindow::DeleteItem() {
-  DeleteSelectedItem(targetList_);
-  // Without a selection the press points at the last item, which the next press deletes.
-  if (targetList_->currentRow() < 0) targetList_->setCurrentRow(targetList_->count() - 1);
 }
 
 void ExpressionCurveWindow::Fit() {

@@ -60,7 +60,6 @@ class ExpressionCurveWindow : public QDialog {
   void Integrate();
   void ShowOneList(const char *heading);
   void ShowTwoLists();
-  void DeleteItem();
   void Fit();
 
   QListWidget *targetList_ = nullptr;  // the list the editing buttons act on

@@ -138,7 +138,7 @@ void FourierWindow::ConnectEvents() {
   connect(数据集实值单选框, &QRadioButton::clicked, this, &FourierWindow::ListChosenGrid);
   connect(数据集虚值单选框, &QRadioButton::clicked, this, &FourierWindow::ListChosenGrid);
   connect(创建按钮, &QPushButton::clicked, this, &FourierWindow::CreateGrid);
-  connect(成员数量列表框, &QListWidget::currentRowChanged, this, &FourierWindow::OnGridRowSelected);
+  OnSelectionChanged(成员数量列表框, this, [this](int row) { OnGridRowSelected(row); });
   connect(成员数据编辑框, &QLineEdit::textEdited, this, &FourierWindow::OnGridValueEdited);
   connect(二维开始计算按钮, &QPushButton::clicked, this, &FourierWindow::Compute2D);
 
@@ -228,8 +228,8 @@ void FourierWindow::CreateGrid() {
 void FourierWindow::OnGridRowSelected(int row) { ListGridRow(成员数据列表框, ChosenGrid(), row); }
 
 void FourierWindow::OnGridValueEdited(const QString &text) {
-  const int column = 成员数据列表框->currentRow();
-  double *element = GridElement(ChosenGrid(), 成员数量列表框->currentRow(), column);
+  const int column = SelectedRow(成员数据列表框);
+  double *element = GridElement(ChosenGrid(), SelectedRow(成员数量列表框), column);
   if (!element) return;
   *element = TextToNumber(text);
   // The item shows the value as typed, so a half-typed "1." stays as the user sees it.
@@ -253,7 +253,7 @@ void FourierWindow::Compute2D() {
     ShowMessage("运算错误！", MessageIcon::Stop);
     return;
   }
-  ListGridRow(成员数据列表框, ChosenGrid(), 成员数量列表框->currentRow());
+  ListGridRow(成员数据列表框, ChosenGrid(), SelectedRow(成员数量列表框));
 }
 
 void OpenFourierWindow(AppGlobals &globals) {

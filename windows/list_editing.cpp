@@ -11,6 +11,17 @@ QString NumberItemText(const QString &text) {
 
 }  // namespace
 
+int SelectedRow(const QListWidget *list) {
+  const QListWidgetItem *item = list->currentItem();
+  return item && item->isSelected() ? list->currentRow() : -1;
+}
+
+void OnSelectionChanged(QListWidget *list, QObject *context,
+                        const std::function<void(int row)> &selected) {
+  QObject::connect(list, &QListWidget::itemSelectionChanged, context,
+                   [list, selected] { selected(SelectedRow(list)); });
+}
+
 void AddNumberItem(QListWidget *list, QLineEdit *operand, SelectAdded select) {
   list->addItem(NumberItemText(operand->text()));
   if (select == SelectAdded::Yes) list->setCurrentRow(list->count() - 1);
@@ -19,13 +30,11 @@ void AddNumberItem(QListWidget *list, QLineEdit *operand, SelectAdded select) {
 }
 
 void ModifySelectedItem(QListWidget *list, const QString &text) {
-  if (QListWidgetItem *item = list->currentItem()) item->setText(NumberItemText(text));
+  if (const int row = SelectedRow(list); row >= 0) list->item(row)->setText(NumberItemText(text));
 }
 
 void DeleteSelectedItem(QListWidget *list) {
-  const int row = list->currentRow();
-  if (row < 0) return;
-  delete list->takeItem(row);
+  if (const int row = SelectedRow(list); row >= 0) delete list->takeItem(row);
   list->setCurrentRow(list->count() - 1);
 }
 

@@ -3,12 +3,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/numeric_array.hpp"
 
-// The editing of number lists that every tool window with lists shares. "The selected
-// item" of a list is its current row.
+// The editing of number lists that every tool window with lists shares.
+
+// The row of the list's selected item, or -1 when none is selected. The selected item is
+// the current one when it is also selected: tabbing into a list makes its first row
+// current without selecting it, and Ctrl+click deselects the current row; the editing
+// buttons must leave such a row alone.
+int SelectedRow(const QListWidget *list);
+
+// Runs `selected` with SelectedRow(list) whenever the list's selection changes (a click, an
+// arrow key, the program selecting an item, or the selection going): a row that only
+// becomes current, as when the list is tabbed into, is no selection and runs nothing.
+void OnSelectionChanged(QListWidget *list, QObject *context,
+                        const std::function<void(int row)> &selected);
 
 enum class SelectAdded { No, Yes };
 
@@ -20,7 +32,7 @@ void AddNumberItem(QListWidget *list, QLineEdit *operand, SelectAdded select);
 void ModifySelectedItem(QListWidget *list, const QString &text);
 
 // Deletes the selected item (nothing without one), then selects the last item (none
-// when the list is now empty).
+// when the list is now empty), so that pressing again deletes from the end.
 void DeleteSelectedItem(QListWidget *list);
 
 // The numbers of all items, in list order.

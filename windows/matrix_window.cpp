@@ -121,8 +121,8 @@ void MatrixWindow::ConnectEvents() {
     box->characterInput = [this, box](int code) { return OnMatrixCharacter(box, code); };
   }
   connect(创建超级按钮, &QPushButton::clicked, this, &MatrixWindow::Create);
-  connect(第一维列表框, &QListWidget::currentRowChanged, this, &MatrixWindow::OnRowSelected);
-  connect(第二维列表框, &QListWidget::currentRowChanged, this, &MatrixWindow::OnColumnSelected);
+  OnSelectionChanged(第一维列表框, this, [this](int row) { OnRowSelected(row); });
+  OnSelectionChanged(第二维列表框, this, [this](int column) { OnColumnSelected(column); });
   // Only the user's own edits store a value; the box is also written when an element is
   // selected, and that must not store anything.
   connect(操作值编辑框, &QLineEdit::textEdited, this, &MatrixWindow::OnValueEdited);
@@ -146,17 +146,19 @@ bool MatrixWindow::OnMatrixCharacter(MultiLineBox *box, int code) {
 void MatrixWindow::Create() {
   const std::int32_t rows = ToInteger(TextToNumber(第一维编辑框->text()));
   const std::int32_t columns = ToInteger(TextToNumber(第二维编辑框->text()));
-  if (rows < 0 || columns < 0) {
-    ShowMessage("错误：第一维或第二维不能为负数", MessageIcon::Stop);
-    return;
-  }
-  if (RefuseOversizedGrid(rows, columns)) return;
+  // Every press starts the lists afresh; a refused count leaves them empty and the old
+  // matrix in place for the scalar product.
   第一维列表框->clear();
   第二维列表框->clear();
   if (rows == 0 || columns == 0) {
     ShowMessage("错误：第一维或第二维存在0成员", MessageIcon::Stop);
     return;
   }
+  if (rows < 0 || columns < 0) {
+    ShowMessage("错误：第一维或第二维不能为负数", MessageIcon::Stop);
+    return;
+  }
+  if (RefuseOversizedGrid(rows, columns)) return;
   globals_.matrixArray = NumericArray::Matrix(rows, columns);
   ListGridRows(第一维列表框, globals_.matrixArray);
 }
@@ -173,7 +175,7 @@ void MatrixWindow::OnColumnSelected(int column) {
 }
 
 void MatrixWindow::OnValueEdited(const QString &text) {
-  const int row = 第一维列表框->currentRow(), column = 第二维列表框->currentRow();
+  const int row = SelectedRow(第一维列表框), column = SelectedRow(第二维列表框);
   double *element = GridElement(globals_.matrixArray, row, column);
   if (!element) return;
   *element = TextToNumber(text);

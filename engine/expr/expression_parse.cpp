@@ -353,18 +353,14 @@ constexpr double kSimpsonFactor = 0.3333333333333333;
 constexpr double kCotesFactor = 0.06666666666666667;
 constexpr double kRombergFactor = 0.015873015873015872;
 
-// Each round doubles the number of points; an integrand whose Romberg values never settle
-// would otherwise keep the window busy without end. A round that would take the number of
-// evaluations past this bound fails the integral instead, so at most about two million points
-// are evaluated: under a second for an expression a line long.
-constexpr std::uint64_t kMaxEvaluations = std::uint64_t{1} << 22;
-
 }  // namespace
 
 bool ExpressionParse::IntegrateExpression(std::string_view text, double b, double a, double eps,
-                                          double &result) {
+                                          double &result, std::uint64_t workBudget) {
   ExpressionParse parser;
   if (!parser.CheckSyntax(text)) return false;
+  const std::uint64_t evaluationWork = text.size() + kEvaluationOverhead;
+  const std::uint64_t maxEvaluations = workBudget / evaluationWork;
   // x is a variable of the postfix list, so one conversion serves every point.
   parser.ToPostfix();
 
@@ -390,7 +386,7 @@ bool ExpressionParse::IntegrateExpression(std::string_view text, double b, doubl
   // steps too small to move x still take the 2^(k-1) midpoints of round k.
   std::uint64_t midpoints = 1;
   for (int k = 1;; ++k) {
-    if (evaluations + midpoints > kMaxEvaluations) return false;
+    if (evaluations + midpoints > maxEvaluations) return false;
     double sum = 0.0;
     double x = a + h / 2;
     for (std::uint64_t i = 0; i < midpoints; ++i) {

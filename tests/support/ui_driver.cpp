@@ -37,13 +37,14 @@ void Click(const QWidget *window, const QString &name) {
   }
 }
 
-void ClickItem(const QListWidget *list, int row) {
+void ClickItem(const QListWidget *list, int row, Qt::KeyboardModifiers modifiers) {
   QListWidgetItem *item = list->item(row);
   if (!item) {
     ADD_FAILURE() << "no item " << row << " in " << list->objectName().toStdString();
     return;
   }
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(item).center());
 }
 
 QStringList ItemTexts(const QListWidget *list) {

@@ -26,8 +26,9 @@ QStringList ItemTexts(const QWidget *window, const QString &listName);
 // A left click in the middle of the control.
 void Click(const QWidget *window, const QString &name);
 
-// A left click on the list's item in the given row, as a user selects it.
-void ClickItem(const QListWidget *list, int row);
+// A left click on the list's item in the given row, as a user selects it (with Ctrl held,
+// a click on the selected item deselects it).
+void ClickItem(const QListWidget *list, int row, Qt::KeyboardModifiers modifiers = {});
 
 // The texts of the list's items, first to last.
 QStringList ItemTexts(const QListWidget *list);

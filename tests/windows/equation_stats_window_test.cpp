@@ -238,9 +238,14 @@ TEST_F(EquationStatsWindowTest, ATableOfTwoRowsAndRowSelection) {
     EXPECT_TRUE(Result(dialog).startsWith("最小值:\r\n1\r\n10\r\n\r\n最大值:\r\n5\r\n30\r\n"))
         << Result(dialog).toStdString();
     EXPECT_TRUE(Result(dialog).endsWith("中位数值:\r\n3\r\n20\r\n"));
+    // A row deselected with Ctrl+click shows no values and takes no edits.
+    ClickItem(Find<QListWidget>(dialog, "概要统计第一维列表框"), 0, Qt::ControlModifier);
+    EXPECT_EQ(ItemTexts(dialog, "概要统计第二维列表框"), QStringList());
+    Find<QLineEdit>(dialog, "操作值编辑框")->setText("99");
   });
   const NumericArray &table = app().globals().statsArray;
   EXPECT_EQ(table.Counts(), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(table.At(0, 2), 3);
   EXPECT_EQ(table.At(1, 1), 30);
 }
 

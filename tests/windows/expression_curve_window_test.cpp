@@ -122,6 +122,35 @@ TEST_F(ExpressionCurveWindowTest, RefusesAMissingExpressionOrTolerance) {
   }
 }
 
+// The integral's work is bounded by its evaluations times the expression's length. A step
+// like floor(3*x) settles to 0.00001 only after about 32,000 evaluations: in a short text
+// that is well within the bound; wrapped in brackets to 100,000 characters it is not, and
+// the integral fails instead of keeping the window busy. (The brackets cost next to nothing
+// to evaluate, so the test itself stays quick.)
+TEST_F(ExpressionCurveWindowTest, LongExpressionsGetLessWork) {
+  const QString step = "floor(3*x)";
+  const int depth = (100000 - step.size()) / 2;
+  struct Case {
+    QString expression, result;
+  } cases[] = {
+      {step, "1.000009343654"},
+      {QString(depth, '(') + step + QString(depth, ')'), "解析失败"},
+  };
+  for (const Case &c : cases) {
+    InWindow(
+        [&](QWidget *dialog) {
+          Paste(Find<QLineEdit>(dialog, "计算表达式编辑框"), c.expression);
+          Type(Find<QLineEdit>(dialog, "积分上限编辑框"), "1");
+          Type(Find<QLineEdit>(dialog, "积分下限编辑框"), "0");
+          Type(Find<QLineEdit>(dialog, "误差编辑框"), "0.00001");
+          EXPECT_TRUE(AnswerMessages([&] { Click(dialog, "算式解析超级按钮"); }).empty());
+          EXPECT_EQ(Find<QLineEdit>(dialog, "结果编辑框")->text(), c.result)
+              << c.expression.size() << " characters";
+        },
+        "算式解析按钮");
+  }
+}
+
 TEST_F(ExpressionCurveWindowTest, LeastSquaresDrawsNewDependentValuesAtEachPress) {
   const auto previous = FixClockSeed(5);
   InWindow([](QWidget *dialog) {

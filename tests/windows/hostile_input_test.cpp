@@ -564,9 +564,9 @@ TEST_F(HostileInputTest, MatrixBoxesTakeOnlyCommasDigitsAndMinus) {
              });
 }
 
-// The expression box: deeply nested brackets work, a text too long to integrate in good
-// time is refused with a message, full-width forms read as their ASCII characters, and
-// anything else that is no expression fails to parse.
+// The expression box: long texts and deeply nested brackets integrate, a text beyond the
+// box's bound is kept whole and refused with a message, full-width forms read as their ASCII
+// characters, and anything else that is no expression fails to parse.
 TEST_F(HostileInputTest, Expressions) {
   const auto nested = [](int depth, const QString &inside) {
     return QString(depth, '(') + inside + QString(depth, ')');
@@ -580,12 +580,12 @@ TEST_F(HostileInputTest, Expressions) {
         QString("{[(").repeated(83) + "x" + QString(")]}").repeated(83)},
        "0.5",
        nullptr},
-      {{"5,000 nested brackets", Entry::Pasted, nested(5000, "x")},
+      {{"5,000 nested brackets", Entry::Pasted, nested(5000, "x")}, "0.5", nullptr},
+      {{"a sum of 5,000 terms", Entry::Pasted, Repeated("x+", 9999)}, "2500", nullptr},
+      {{"100,000 characters", Entry::Pasted, nested(49998, "2.*x")}, "1", nullptr},
+      {{"100,001 characters", Entry::Pasted, Repeated("x+", 100001)},
        "",
-       "计算表达式不能超过500个字符"},
-      {{"10,000 characters", Entry::Pasted, Repeated("x+", 9999) + "x"},
-       "",
-       "计算表达式不能超过500个字符"},
+       "计算表达式不能超过100000个字符"},
       {{"full-width forms", Entry::Typed, "ｘ＊（１＋１）"}, "1", nullptr},
       {{"an emoji", Entry::Typed, "x" + kEmoji}, "解析失败", nullptr},
       {{"a minus sign", Entry::Typed, "-"}, "解析失败", nullptr},
@@ -596,8 +596,11 @@ TEST_F(HostileInputTest, Expressions) {
     SCOPED_TRACE(c.expression.what);
     WithDialog([&] { Click(&window(), "算式解析按钮"); },
                [&](QWidget *dialog) {
-                 Enter(FindControl(dialog, "计算表达式编辑框"), c.expression.entry,
-                       c.expression.text);
+                 auto *box = Find<QLineEdit>(dialog, "计算表达式编辑框");
+                 Enter(box, c.expression.entry, c.expression.text);
+                 if (!c.expression.text.contains('\n')) {
+                   EXPECT_EQ(box->text(), c.expression.text);  // nothing cut or lost
+                 }
                  SetText(dialog, "积分上限编辑框", "1");
                  SetText(dialog, "积分下限编辑框", "0");
                  SetText(dialog, "误差编辑框", "0.001");

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 
 #include "app/app_globals.hpp"
@@ -47,6 +49,15 @@ class MatrixWindowTest : public AppFixture {
     Line(dialog, "第一维编辑框")->setText(rows);
     Line(dialog, "第二维编辑框")->setText(columns);
     return AnswerMessages([&] { Click(dialog, "创建超级按钮"); });
+  }
+  // The element-by-element editor: the row list, the value list and the operand box.
+  struct ElementEditor {
+    QListWidget *rows, *values;
+    QLineEdit *value;
+  };
+  static ElementEditor Editor(const QWidget *dialog) {
+    return {List(dialog, "第一维列表框"), List(dialog, "第二维列表框"),
+            Line(dialog, "操作值编辑框")};
   }
   // Replaces the text of the box as a user does: select all, then type.
   static void TypeOver(QLineEdit *box, const QString &text) {
@@ -141,12 +152,42 @@ TEST_F(MatrixWindowTest, EveryTypedCommaGoesToTheEnd) {
   });
 }
 
+// An input method may commit several characters at once. Each one goes through the comma
+// handling and the filter in order, at the caret, as if typed one by one.
+TEST_F(MatrixWindowTest, TextCommittedByAnInputMethodIsTypedInOrder) {
+  const auto commit = [](MultiLineBox *box, const QString &text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+  };
+  InWindow([&](QWidget *dialog) {
+    MultiLineBox *box = Box(dialog, "矩阵1编辑框");
+    box->setFocus();
+    commit(box, "1，2");
+    EXPECT_EQ(box->Text(), "1,2");
+    commit(box, "，3ａ4,5");  // the full-width letter meets the filter
+    EXPECT_EQ(box->Text(), "1,2,34,5");
+    // Digits go in at the caret; a comma still goes to the end, and what follows it with it.
+    box->moveCursor(QTextCursor::Start);
+    commit(box, "9");
+    EXPECT_EQ(box->Text(), "91,2,34,5");
+    commit(box, "8，7");
+    EXPECT_EQ(box->Text(), "981,2,34,5,7");
+    EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
+
+    // The preedit text of the input method is shown while it composes.
+    QInputMethodEvent composing("ni", {});
+    composing.setCommitString("6");
+    QApplication::sendEvent(box, &composing);
+    EXPECT_EQ(box->Text(), "981,2,34,5,76");
+    EXPECT_EQ(box->textCursor().block().layout()->preeditAreaText(), "ni");
+  });
+}
+
 TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
   InWindow([&](QWidget *dialog) {
     EXPECT_TRUE(Create(dialog, "2", "3").empty());
-    QListWidget *rows = List(dialog, "第一维列表框");
-    QListWidget *values = List(dialog, "第二维列表框");
-    QLineEdit *value = Line(dialog, "操作值编辑框");
+    const auto [rows, values, value] = Editor(dialog);
     EXPECT_EQ(ItemTexts(rows), QStringList({"1", "2"}));
     EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 3));
 
@@ -182,6 +223,31 @@ TEST_F(MatrixWindowTest, TheElementEditorStoresOnlyWhatTheUserTypes) {
   });
 }
 
+// A row that is only current (the list was tabbed into, or its item Ctrl+clicked) is no
+// selection: it lists nothing, and the operand box stores nothing.
+TEST_F(MatrixWindowTest, AnElementIsEditedOnlyWhenSelected) {
+  InWindow([&](QWidget *dialog) {
+    EXPECT_TRUE(Create(dialog, "2", "2").empty());
+    const auto [rows, values, value] = Editor(dialog);
+    rows->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(rows->currentRow(), 0);
+    EXPECT_EQ(values->count(), 0);
+    TypeOver(value, "7");
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2));
+
+    ClickItem(rows, 1);
+    ClickItem(values, 1);
+    ClickItem(values, 1, Qt::ControlModifier);
+    ASSERT_EQ(values->currentRow(), 1);
+    TypeOver(value, "7");
+    EXPECT_EQ(ItemTexts(values), QStringList({"0", "0"}));
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2));
+    ClickItem(values, 1);
+    TypeOver(value, "7");
+    EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2, {0, 0, 0, 7}));
+  });
+}
+
 TEST_F(MatrixWindowTest, ScalarProductWithoutAMatrixIsEmpty) {
   InWindow([](QWidget *dialog) {
     Click(dialog, "矩阵标量乘积超级按钮");
@@ -189,28 +255,35 @@ TEST_F(MatrixWindowTest, ScalarProductWithoutAMatrixIsEmpty) {
   });
 }
 
+// Every press empties both lists first; then a count of 0 is reported before a negative
+// one, and only then is a matrix too large refused. The old matrix stays.
 TEST_F(MatrixWindowTest, CreateRefusesCountsThatGiveNoMatrix) {
   struct Case {
     const char *rows, *columns, *message;
-    bool listsEmptied;
   } cases[] = {
-      {"0", "3", "错误：第一维或第二维存在0成员", true},
-      {"2", "", "错误：第一维或第二维存在0成员", true},
-      {"-1", "2", "错误：第一维或第二维不能为负数", false},
-      {"2", "-3", "错误：第一维或第二维不能为负数", false},
-      {"65537", "1", "错误：成员总数不能超过65536", false},
-      {"99999999999", "99999999999", "错误：成员总数不能超过65536", false},
+      {"0", "3", "错误：第一维或第二维存在0成员"},
+      {"2", "", "错误：第一维或第二维存在0成员"},
+      {"0", "-1", "错误：第一维或第二维存在0成员"},
+      {"-5", "0", "错误：第一维或第二维存在0成员"},
+      {"-1", "2", "错误：第一维或第二维不能为负数"},
+      {"2", "-3", "错误：第一维或第二维不能为负数"},
+      {"65537", "1", "错误：成员总数不能超过65536"},
+      {"99999999999", "99999999999", "错误：成员总数不能超过65536"},
   };
   InWindow([&](QWidget *dialog) {
     for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.rows) + " " + c.columns);
       ASSERT_TRUE(Create(dialog, "2", "2").empty());
       matrixArray().At(0, 0) = 5;
+      ClickItem(List(dialog, "第一维列表框"), 0);
+      ASSERT_EQ(List(dialog, "第二维列表框")->count(), 2);
       const std::vector<ShownMessage> shown = Create(dialog, c.rows, c.columns);
-      ASSERT_EQ(shown.size(), 1u) << c.rows << " " << c.columns;
+      ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].text, c.message);
       EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
       EXPECT_EQ(matrixArray(), NumericArray::Matrix(2, 2, {5, 0, 0, 0}));
-      EXPECT_EQ(List(dialog, "第一维列表框")->count(), c.listsEmptied ? 0 : 2) << c.rows;
+      EXPECT_EQ(List(dialog, "第一维列表框")->count(), 0);
+      EXPECT_EQ(List(dialog, "第二维列表框")->count(), 0);
     }
   });
 }

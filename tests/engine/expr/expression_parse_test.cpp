@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -253,11 +254,38 @@ TEST(IntegrateExpression, FailsOnSyntaxOrEvaluationErrors) {
   }
 }
 
-// Values that never settle to the tolerance give up instead of freezing the window.
+// Values that never settle to the tolerance give up instead of freezing the window. (A
+// small budget keeps the test short; the window's budget is tried in its own tests.)
 TEST(IntegrateExpression, GivesUpWhenTheValuesNeverSettle) {
   double result = 0;
-  EXPECT_FALSE(ExpressionParse::IntegrateExpression("x", 1, 0, 0.0, result));
-  EXPECT_FALSE(ExpressionParse::IntegrateExpression("x", 1, 0, -1.0, result));
+  EXPECT_FALSE(ExpressionParse::IntegrateExpression("x", 1, 0, 0.0, result, 10'000'000));
+  EXPECT_FALSE(ExpressionParse::IntegrateExpression("x", 1, 0, -1.0, result, 10'000'000));
+}
+
+// The work of an integral is its evaluations times the expression's length (plus the fixed
+// cost of an evaluation): a longer text gets fewer evaluations from the same budget. "x" from
+// 0 to 1 stops after 2 + 1 + 2 + 4 + 8 = 17 evaluations.
+TEST(IntegrateExpression, WorkGrowsWithTheExpressionsLength) {
+  constexpr std::uint64_t kOverhead = ExpressionParse::kEvaluationOverhead;
+  const struct {
+    const char *text;
+    std::uint64_t budget;
+    bool integrated;
+  } cases[] = {
+      {"x", 17 * (1 + kOverhead), true},
+      {"x", 17 * (1 + kOverhead) - 1, false},
+      {"((x))", 17 * (1 + kOverhead), false},
+      {"((x))", 17 * (5 + kOverhead), true},
+  };
+  for (const auto &c : cases) {
+    double result = kNoValue;
+    EXPECT_EQ(ExpressionParse::IntegrateExpression(c.text, 1, 0, 0.001, result, c.budget),
+              c.integrated)
+        << c.text << " with " << c.budget;
+    if (c.integrated) {
+      EXPECT_EQ(result, 0.5);
+    }
+  }
 }
 
 // A step too small to move x from the lower limit still takes the midpoints.
