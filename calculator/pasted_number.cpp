@@ -101,7 +101,7 @@ std::optional<std::string> ReadPastedNumber(std::string_view text, int base) {
     }
   }
   if (integer.empty() && fraction.empty()) return std::nullopt;
-  if (integer.size() + fraction.size() > kLargestPastedDigits) return std::nullopt;
+  if (integer.size() + fraction.size() > bounds::kPastedDigits) return std::nullopt;
 
   const std::size_t significant = integer.find_first_not_of('0');
   integer = significant == std::string::npos ? "0" : integer.substr(significant);

@@ -17,13 +17,13 @@ void ResultHistory::Add(int base, std::string text) {
   Entry entry{base, std::move(text)};
   if (!entries_.empty() && entries_.front() == entry) return;
   entries_.insert(entries_.begin(), std::move(entry));
-  if (entries_.size() > kLargestCount) entries_.resize(kLargestCount);
+  if (entries_.size() > bounds::kHistoryEntries) entries_.resize(bounds::kHistoryEntries);
 }
 
 std::string ResultHistory::FileText() const {
   std::string text;
   for (const Entry &entry : entries_) {
-    if (entry.text.size() > kLargestKeptLength) continue;
+    if (entry.text.size() > bounds::kHistoryKeptLength) continue;
     text += std::to_string(entry.base) + '\t' + entry.text + '\n';
   }
   return text;
@@ -32,7 +32,7 @@ std::string ResultHistory::FileText() const {
 ResultHistory ResultHistory::FromFileText(std::string_view text) {
   ResultHistory history;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // an editor's byte order mark
-  while (!text.empty() && history.entries_.size() < kLargestCount) {
+  while (!text.empty() && history.entries_.size() < bounds::kHistoryEntries) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
@@ -44,7 +44,7 @@ ResultHistory ResultHistory::FromFileText(std::string_view text) {
     const auto [end_of_base, error] = std::from_chars(line.data(), line.data() + tab, base);
     const std::string_view number = line.substr(tab + 1);
     if (error != std::errc() || end_of_base != line.data() + tab || !KnownBase(base) ||
-        number.size() > kLargestKeptLength || ReadPastedNumber(number, base) != number) {
+        number.size() > bounds::kHistoryKeptLength || ReadPastedNumber(number, base) != number) {
       continue;
     }
     history.entries_.push_back({base, std::string(number)});

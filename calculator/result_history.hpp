@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bounds.hpp"
+
 // The results the keypad has shown, newest first, each with the base it is written in.
 // Kept across restarts in a text file of one entry per line, "<base><TAB><text>".
 class ResultHistory {
  public:
-  static constexpr std::size_t kLargestCount = 50;
-  // Longer results stay for the session only: the file stays small and quick to write.
-  static constexpr std::size_t kLargestKeptLength = 10'000;
+  // At most bounds::kHistoryEntries entries; results longer than
+  // bounds::kHistoryKeptLength stay for the session only.
 
   struct Entry {
     int base;
@@ -21,11 +22,11 @@ class ResultHistory {
   const std::vector<Entry> &Entries() const { return entries_; }
 
   // Puts a result at the top; the same result twice in a row is kept once, and the
-  // oldest entry goes when there are more than kLargestCount.
+  // oldest entry goes when there are more than bounds::kHistoryEntries.
   void Add(int base, std::string text);
   void Clear() { entries_.clear(); }
 
-  // The file's text: the entries no longer than kLargestKeptLength, UTF-8, newest first.
+  // The file's text: the entries no longer than bounds::kHistoryKeptLength, UTF-8, newest first.
   std::string FileText() const;
   // Reads a file's text; lines that are not an entry (an unknown base, a text that is not
   // a number of its base, an overlong text) are skipped.

@@ -14,6 +14,7 @@
 // 8,192 Fourier samples, 50 equations) are listed too, so that this page is complete;
 // they keep their values in every build.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bounds {
@@ -46,6 +47,34 @@ inline constexpr std::int32_t kLargestSetting = 50;
 // Characters of one value in the settings file, read or written: longer values are cut.
 // Costs nothing measurable; it keeps a damaged or hostile file from filling the boxes.
 inline constexpr int kProfileValueLength = 10'240;
+
+// Digits of a number pasted into the display: as many as the longest result the keypad
+// computes. At the bound the paste takes 14 ms, the display included.
+inline constexpr std::int64_t kPastedDigits = 1'000'000;
+
+// Results kept in the display's history, and the longest result written to the history
+// file (longer ones stay for the session only, so the file stays small and quick to
+// write at every result).
+inline constexpr std::size_t kHistoryEntries = 50;
+inline constexpr std::size_t kHistoryKeptLength = 10'000;
+
+// ---- Expressions -------------------------------------------------------------------
+
+// The work an integral of a typed expression may do, in characters evaluated: each
+// evaluation of the integrand counts as the expression's length plus a small fixed cost
+// (ExpressionParse::kEvaluationOverhead). An integrand whose Romberg values never settle
+// doubles its evaluations every round; the budget ends it after at most about 2 s of work
+// whatever the expression's length (1.2 to 1.7 s of processor time for 26 to 100,000
+// characters at about 1.5 ns per character; BM_IntegrateUnsettled). A round that would
+// pass the budget is not begun, so the work done lies between half the budget and all of
+// it. What it costs: an integral that would settle only after more work fails; an
+// expression of 40 characters still gets 2^24 evaluations, one of 10,000 characters 2^16.
+inline constexpr std::uint64_t kExpressionWork = kSmall ? 10'000'000 : 1'300'000'000;
+
+// Characters of an expression ("计算表达式不能超过100000个字符"). The integral bounds its own
+// work; this bound is for the box, whose single line is laid out anew at every keystroke.
+// A longer text stays in the box (nothing pasted is cut unseen) and is refused when used.
+inline constexpr int kExpressionLength = 100'000;
 
 // ---- Calculus, equations, matrices, Fourier ------------------------------------------
 

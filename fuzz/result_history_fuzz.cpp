@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const ResultHistory history =
       ResultHistory::FromFileText(std::string_view(reinterpret_cast<const char *>(data), size));
-  if (history.Entries().size() > ResultHistory::kLargestCount) std::abort();
+  if (history.Entries().size() > bounds::kHistoryEntries) std::abort();
   if (ResultHistory::FromFileText(history.FileText()).Entries() != history.Entries()) std::abort();
   return 0;
 }

@@ -163,9 +163,10 @@ void EquationStatsWindow::CreateTable() {
   if (rows < 0 || columns < 0) {
     return ShowMessage("创建的第一维或第二维不能为负数", MessageIcon::Warning);
   }
-  if (std::int64_t{rows} * columns > kMaxGridElements) {
-    return ShowMessage(QString("创建的数组太大，第一维乘第二维不能大于%1").arg(kMaxGridElements),
-                       MessageIcon::Warning);
+  if (std::int64_t{rows} * columns > bounds::kGridElements) {
+    return ShowMessage(
+        QString("创建的数组太大，第一维乘第二维不能大于%1").arg(bounds::kGridElements),
+        MessageIcon::Warning);
   }
   WaitCursor wait;
   globals_.statsArray = NumericArray::Matrix(rows, columns);

@@ -8,6 +8,7 @@
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
 #include "app/number_text_qt.hpp"
+#include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/controls.hpp"
@@ -26,12 +27,6 @@ namespace {
 
 // How far the result heading and box move when the y list appears or goes.
 constexpr int kYListWidth = 100;
-
-// The integral bounds its own work, whatever the expression's length. This bound is for the
-// box: its single line is laid out anew at every keystroke, and far longer texts make typing
-// sluggish. A longer text stays in the box, so nothing the user pasted is lost or cut
-// unseen, and is refused when it is used.
-constexpr int kLongestExpression = 100000;
 
 // Romberg values that differ by no more than this cannot be told apart from rounding.
 constexpr double kSmallestTolerance = 0.0000001;
@@ -138,8 +133,8 @@ void ExpressionCurveWindow::ConnectHandlers() {
 void ExpressionCurveWindow::Integrate() {
   const QString text = 计算表达式编辑框->text();
   if (text.isEmpty()) return ShowMessage("没有要解析的计算表达", MessageIcon::Warning);
-  if (text.size() > kLongestExpression) {
-    return ShowMessage(QString("计算表达式不能超过%1个字符").arg(kLongestExpression),
+  if (text.size() > bounds::kExpressionLength) {
+    return ShowMessage(QString("计算表达式不能超过%1个字符").arg(bounds::kExpressionLength),
                        MessageIcon::Warning);
   }
   // Full-width forms typed with a Chinese input method ("ｓｉｎ（ｘ）") are the same

@@ -46,8 +46,8 @@ std::vector<double> ItemNumbers(const QListWidget *list) {
 }
 
 bool RefuseOversizedGrid(std::int32_t rows, std::int32_t columns) {
-  if (std::int64_t{rows} * std::int64_t{columns} <= kMaxGridElements) return false;
-  ShowMessage(QString("错误：成员总数不能超过%1").arg(kMaxGridElements), MessageIcon::Stop);
+  if (std::int64_t{rows} * std::int64_t{columns} <= bounds::kGridElements) return false;
+  ShowMessage(QString("错误：成员总数不能超过%1").arg(bounds::kGridElements), MessageIcon::Stop);
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bounds.hpp"
+
 // Evaluates arithmetic expressions in one variable, x, typed by the user: digits and points,
 // x, + - * /, round, square and curly brackets and nineteen named functions ("sin", "pow",
 // ...). The expression is checked once, converted once into a postfix list in which x stays
@@ -71,22 +73,9 @@ class ExpressionParse {
   // The result of the last successful evaluation (0 before any).
   double Value() const { return value_; }
 
-  // The work an integral may do, in characters evaluated: each evaluation of the integrand
-  // counts as the expression's length plus kEvaluationOverhead characters (the fixed cost
-  // of one evaluation, about that of five characters of expression).
-  //
-  // What it protects: an integrand whose Romberg values never settle to the tolerance
-  // doubles its evaluations every round and would keep the window busy without end; the
-  // budget ends it after at most about 2 seconds of work whatever the expression's length.
-  // The figure: 1.5 ns per character for the most costly expressions (1 to 1.3 ns for most),
-  // measured in a Release build on the development machine; a never-settling integral of 26
-  // to 100,000 characters stops after 1.2 to 1.7 s of processor time there
-  // (BM_IntegrateUnsettled in bench/expr_bench.cpp). A round that would pass the budget is
-  // not begun, so the work done lies between half the budget and all of it.
-  // What it costs: an integral that would settle only after more work fails. An expression
-  // of 40 characters still gets 2^24 evaluations (24 rounds), one of 10,000 characters 2^16,
-  // one of 100,000 characters 2^13.
-  static constexpr std::uint64_t kWorkBudget = 1'300'000'000;
+  // An integral's work is counted in characters evaluated (bounds::kExpressionWork): each
+  // evaluation of the integrand counts as the expression's length plus this fixed cost of
+  // one evaluation, about that of five characters of expression.
   static constexpr std::uint64_t kEvaluationOverhead = 5;
 
   // The definite integral of the expression from the lower limit a to the upper limit b, by
@@ -96,7 +85,8 @@ class ExpressionParse {
   // CheckSyntax, when any evaluation fails, or when the values have not settled before the
   // next round would take the work past workBudget.
   static bool IntegrateExpression(std::string_view text, double b, double a, double eps,
-                                  double &result, std::uint64_t workBudget = kWorkBudget);
+                                  double &result,
+                                  std::uint64_t workBudget = bounds::kExpressionWork);
 
  private:
   std::string working_;

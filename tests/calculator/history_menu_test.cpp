@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "calculator/display_box.hpp"
+#include "engine/bounds.hpp"
 #include "platform/files.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/ui_driver.hpp"
@@ -101,10 +102,11 @@ TEST_F(ResultHistoryTest, ShownResultsAreListedNewestFirstWithoutRepeats) {
 }
 
 TEST_F(ResultHistoryTest, KeepsFiftyAndShortensLongEntries) {
-  for (int i = 1; i <= 55; ++i) ShowResult(QString::number(i));
+  const int kept = static_cast<int>(bounds::kHistoryEntries);
+  for (int i = 1; i <= kept + 5; ++i) ShowResult(QString::number(i));
   std::vector<Item> items = HistoryMenu();
-  ASSERT_EQ(items.size(), 50u);
-  EXPECT_EQ(items.front().text, "55\t十进制");
+  ASSERT_EQ(items.size(), bounds::kHistoryEntries);
+  EXPECT_EQ(items.front().text, QString::number(kept + 5) + "\t十进制");
   EXPECT_EQ(items.back().text, "6\t十进制");
 
   Keys({"删除按钮", "数字2按钮", "N次方按钮", "数字2按钮", "数字0按钮", "数字0按钮", "等号按钮"});
