@@ -81,7 +81,6 @@ UnlNum Power(const UnlNum &a, std::int64_t n) {
 // operands and divisions with a huge decimal places setting do. The bound counts the
 // digits a result is written with, not the zero groups it stores: 1.1 x^y 120000 has
 // 120,000 fraction groups but only about 125,000 digits, and is computed.
-constexpr auto kLargestResultDigits = static_cast<double>(bounds::kResultDigits);
 const std::string kResultTooLarge =
     "结果超过" + NumberWords(bounds::kResultDigits) + "位数字，无法计算";
 
@@ -270,7 +269,7 @@ std::string Keypad::Equals() {
       } else {
         const std::int64_t exponent = ExponentOf(second);
         const UnlNum a = ParseOperand(first);
-        if (PowerDigitCount(a, exponent) > kLargestResultDigits) {
+        if (PowerDigitCount(a, exponent) > bounds::kResultDigits) {
           message = kResultTooLarge;
         } else {
           result = Power(a, exponent).ToText();
@@ -282,8 +281,8 @@ std::string Keypad::Equals() {
       const std::int32_t places = ToInteger(TextToNumber(state_.decimalPlacesText));
       const bool tooLarge =
           (state_.pendingOperator == operation::kMultiply &&
-           DigitsOf(a).Count() + DigitsOf(b).Count() > kLargestResultDigits) ||
-          (state_.pendingOperator == operation::kDivide && places > kLargestResultDigits);
+           DigitsOf(a).Count() + DigitsOf(b).Count() > bounds::kResultDigits) ||
+          (state_.pendingOperator == operation::kDivide && places > bounds::kResultDigits);
       if (tooLarge) {
         message = kResultTooLarge;
       } else {
@@ -342,7 +341,7 @@ std::string Keypad::Function(FunctionKey key) {
   const UnlNum x = ParseOperand(display_);
   // Only squares and cubes grow; the other keys give at most as many digits as x has.
   const double factors = key == FunctionKey::Square ? 2 : key == FunctionKey::Cube ? 3 : 0;
-  if (factors * DigitsOf(x).Count() > kLargestResultDigits) return kResultTooLarge;
+  if (factors * DigitsOf(x).Count() > bounds::kResultDigits) return kResultTooLarge;
   const std::int32_t places = TrigonometryPlaces(state_.precisionText);
   UnlNum y;
   switch (key) {

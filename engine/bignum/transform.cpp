@@ -175,8 +175,7 @@ class Transform {
     std::vector<Root> table(std::max<std::size_t>(m_, 2));
     const std::size_t top = m_ / 2;
     if (top == 0) return table;
-    const u64 one = f_.One();
-    u64 powerR = one;
+    u64 powerR = f_.One();
     for (std::size_t j = 0; j < top; ++j, powerR = f_.Mul(powerR, rootR)) {
       const u64 w = f_.Mul(powerR, 1);  // out of Montgomery form
       u64 remainder = 0;
@@ -366,9 +365,18 @@ constexpr u64 kGroup = 1'000'000'000u;
 
 std::size_t CoefficientsOf(std::size_t groups) { return (groups + 1) / 2; }
 
-std::vector<std::uint32_t> DecimalPiece(const std::uint32_t *a, std::size_t na,
-                                        const std::uint32_t *b, std::size_t nb) {
+// Beyond kMaxLength coefficients the product is refused like one that exhausts memory
+// (it would need terabytes long before).
+void CheckLength(std::size_t coefficients) {
+  if (coefficients > kMaxLength) throw std::length_error("product too long for one transform");
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
+                                           const std::uint32_t *b, std::size_t nb) {
   const std::size_t ca = CoefficientsOf(na), cb = CoefficientsOf(nb);
+  CheckLength(ca + cb - 1);
   const std::size_t n = LengthFor(ca + cb - 1);
   const bool square = a == b && na == nb;
   const auto residues = Residues(square, n, [&](bool first, u64, u64 *out) {
@@ -399,7 +407,9 @@ std::vector<std::uint32_t> DecimalPiece(const std::uint32_t *a, std::size_t na,
   return product;
 }
 
-std::vector<u64> BinaryPiece(const u64 *a, std::size_t na, const u64 *b, std::size_t nb) {
+std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
+                                          const std::uint64_t *b, std::size_t nb) {
+  CheckLength(na + nb - 1);
   const std::size_t n = LengthFor(na + nb - 1);
   const bool square = a == b && na == nb;
   const auto residues = Residues(square, n, [&](bool first, u64 p, u64 *out) {
@@ -425,35 +435,11 @@ std::vector<u64> BinaryPiece(const u64 *a, std::size_t na, const u64 *b, std::si
   return product;
 }
 
-}  // namespace
-
 std::size_t LengthFor(std::size_t length) {
   std::size_t power = 1;
   while (power < length) power *= 2;
-  const std::size_t three = power / 4 * 3;
-  return three >= length && three % 3 == 0 && three > 0 ? three : power;
-}
-
-namespace {
-
-// Beyond kMaxLength coefficients the product is refused like one that exhausts memory
-// (it would need terabytes long before).
-void CheckLength(std::size_t coefficients) {
-  if (coefficients > kMaxLength) throw std::length_error("product too long for one transform");
-}
-
-}  // namespace
-
-std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
-                                           const std::uint32_t *b, std::size_t nb) {
-  CheckLength(CoefficientsOf(na) + CoefficientsOf(nb) - 1);
-  return DecimalPiece(a, na, b, nb);
-}
-
-std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
-                                          const std::uint64_t *b, std::size_t nb) {
-  CheckLength(na + nb - 1);
-  return BinaryPiece(a, na, b, nb);
+  const std::size_t three = power / 4 * 3;  // 3 * 2^k, when power is at least 4
+  return three >= length ? three : power;
 }
 
 }  // namespace transform

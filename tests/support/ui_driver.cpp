@@ -101,58 +101,76 @@ std::vector<ShownMessage> AnswerMessages(const std::function<void()> &action) {
   return shown;
 }
 
-void WithDialog(const std::function<void()> &open,
-                const std::function<void(QWidget *dialog)> &inside) {
+namespace {
+
+// Runs `open`, which shows something and waits in its event loop, while polling for what
+// `find` looks for: once found, polling stops and `inside` gets it; past the deadline
+// polling stops and `giveUp` runs. True when it was found.
+bool WhileOpening(const std::function<void()> &open, const std::function<QWidget *()> &find,
+                  const std::function<void(QWidget *)> &inside,
+                  const std::function<void()> &giveUp) {
   bool found = false;
   QElapsedTimer waiting;
   waiting.start();
   QTimer timer;
   timer.setInterval(kPollMilliseconds);
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && !qobject_cast<QMessageBox *>(modal)) {
+    if (QWidget *widget = find()) {
       timer.stop();
       found = true;
-      // A user works in the window in front: focus moves only inside the active window.
-      modal->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-      inside(modal);
-      if (QApplication::activeModalWidget() == modal) modal->close();
+      inside(widget);
     } else if (waiting.elapsed() > kDeadlineMilliseconds) {
       timer.stop();
-      if (modal) modal->close();
+      giveUp();
     }
   });
   timer.start();
   open();
   timer.stop();
+  return found;
+}
+
+}  // namespace
+
+void WithDialog(const std::function<void()> &open,
+                const std::function<void(QWidget *dialog)> &inside) {
+  const bool found = WhileOpening(
+      open,
+      [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        return qobject_cast<QMessageBox *>(modal) ? nullptr : modal;
+      },
+      [&](QWidget *modal) {
+        // A user works in the window in front: focus moves only inside the active window.
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        inside(modal);
+        if (QApplication::activeModalWidget() == modal) modal->close();
+      },
+      [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+      });
   EXPECT_TRUE(found) << "no dialog opened";
 }
 
 void WithContextMenu(QWidget *target, const std::function<void(QMenu *menu)> &inside) {
-  bool found = false;
-  QElapsedTimer waiting;
-  waiting.start();
-  QTimer timer;
-  timer.setInterval(kPollMilliseconds);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-      timer.stop();
-      found = true;
-      inside(menu);
-      if (menu->isVisible()) menu->close();
-    } else if (waiting.elapsed() > kDeadlineMilliseconds) {
-      timer.stop();
-    }
-  });
-  timer.start();
   // A scroll area takes its context menu events through its viewport.
   auto *area = qobject_cast<QAbstractScrollArea *>(target);
   QWidget *receiver = area ? area->viewport() : target;
-  const QPoint position = receiver->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, position, receiver->mapToGlobal(position));
-  QApplication::sendEvent(receiver, &event);
-  timer.stop();
+  const bool found = WhileOpening(
+      [receiver] {
+        const QPoint position = receiver->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, position,
+                                receiver->mapToGlobal(position));
+        QApplication::sendEvent(receiver, &event);
+      },
+      [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
+      [&](QWidget *widget) {
+        auto *menu = static_cast<QMenu *>(widget);
+        inside(menu);
+        if (menu->isVisible()) menu->close();
+      },
+      [] {});
   EXPECT_TRUE(found) << "no context menu opened";
 }
 
