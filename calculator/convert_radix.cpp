@@ -1,6 +1,7 @@
 #include "calculator/convert_radix.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "app/number_text.hpp"
@@ -113,12 +114,15 @@ natural::Natural ValueOf(std::string_view digits, int base) {
     chunks.push_back(static_cast<natural::Limb>(value));
     end = begin;
   }
-  // Runs of 2^kHornerLevels chunks by Horner's rule, in place: joining single chunks
-  // pairwise would spend its time making tiny numbers.
-  constexpr std::size_t kHornerLevels = 5;
+  // Runs of chunks by Horner's rule, in place: joining single chunks pairwise would spend
+  // its time making tiny numbers. A run is 2^levels chunks, the largest power of two within
+  // the Horner threshold, so that the joins go on with the block weights of level `levels`.
+  const std::size_t run =
+      std::bit_floor(std::max<std::size_t>(natural::CurrentThresholds().horner, 1));
+  const auto levels = static_cast<std::size_t>(std::countr_zero(run));
   std::vector<natural::Natural> blocks;  // least significant first
-  for (std::size_t begin = 0; begin < chunks.size(); begin += std::size_t{1} << kHornerLevels) {
-    const std::size_t end = std::min(chunks.size(), begin + (std::size_t{1} << kHornerLevels));
+  for (std::size_t begin = 0; begin < chunks.size(); begin += run) {
+    const std::size_t end = std::min(chunks.size(), begin + run);
     natural::Natural run;
     for (std::size_t i = end; i-- > begin;) {
       natural::MultiplySmall(run, chunk.weight);
@@ -127,7 +131,7 @@ natural::Natural ValueOf(std::string_view digits, int base) {
     blocks.push_back(std::move(run));
   }
   BlockWeights weights(chunk.weight);
-  for (std::size_t level = kHornerLevels; blocks.size() > 1; ++level) {
+  for (std::size_t level = levels; blocks.size() > 1; ++level) {
     std::vector<natural::Natural> joined;
     for (std::size_t i = 0; i + 1 < blocks.size(); i += 2) {
       joined.push_back(natural::Add(natural::Multiply(blocks[i + 1], weights[level]), blocks[i]));

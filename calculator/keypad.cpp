@@ -339,9 +339,12 @@ std::string Keypad::Function(FunctionKey key) {
     return "";
   }
   const UnlNum x = ParseOperand(display_);
-  // Only squares and cubes grow; the other keys give at most as many digits as x has.
+  // Only squares and cubes grow; the other keys give at most as many digits as x has, so
+  // they never count them (writing out a million digits for nothing).
   const double factors = key == FunctionKey::Square ? 2 : key == FunctionKey::Cube ? 3 : 0;
-  if (factors * DigitsOf(x).Count() > bounds::kResultDigits) return kResultTooLarge;
+  if (factors > 0 && factors * DigitsOf(x).Count() > bounds::kResultDigits) {
+    return kResultTooLarge;
+  }
   const std::int32_t places = TrigonometryPlaces(state_.precisionText);
   UnlNum y;
   switch (key) {

@@ -15,6 +15,7 @@
 #include "app/settings_window.hpp"
 #include "calculator/display_box.hpp"
 #include "calculator/pasted_number.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/files.hpp"
 #include "platform/message_box.hpp"
@@ -213,40 +214,35 @@ void MainWindow::ConnectKeys() {
 }
 
 void MainWindow::NameKeys() {
-  // Screen readers say a key's caption; keys whose caption is a symbol or an abbreviation
-  // get words, and keys that the keyboard reaches name their key in the tooltip.
+  // Screen readers say a key's caption, a symbol as its word (as every window's controls
+  // are named when they first appear). Keys named here are those whose caption says
+  // something else, or the same symbol as another key ("×" and "-" also close and
+  // minimise); keys that the keyboard reaches name their key in the tooltip.
   struct Key {
-    QWidget *control;
-    const char *name;      // nullptr: the caption says it
+    SuperBtn *button;
+    const char *name;      // nullptr: the caption's word
     const char *keyboard;  // nullptr: no keyboard equivalent
   };
   const Key keys[] = {
-      {帮助按钮, "帮助", nullptr},
-      {最小化按钮, "最小化", nullptr},
-      {关闭按钮, "关闭", nullptr},
-      {显示编辑框, "显示", nullptr},
       {退格按钮, "退格", "Backspace"},
       {清除按钮, "清除输入", "Esc"},
       {删除按钮, "全部清除", nullptr},
-      {除按钮, "除", "/"},
+      {除按钮, nullptr, "/"},
       {乘按钮, "乘", "*"},
       {减按钮, "减", "-"},
-      {加按钮, "加", "+"},
-      {等号按钮, "等于", "Enter 或 ="},
-      {整除按钮, "整除", nullptr},
+      {加按钮, nullptr, "+"},
+      {等号按钮, nullptr, "Enter 或 ="},
       {求余按钮, "求余", nullptr},
-      {N次方按钮, "N次方", nullptr},
       {平方按钮, "平方", nullptr},
       {立方按钮, "立方", nullptr},
-      {角弧度按钮, "角度弧度切换", nullptr},
-      {正负号按钮, "正负号", nullptr},
-      {小数点按钮, "小数点", "."},
+      {小数点按钮, nullptr, "."},
   };
   for (const Key &key : keys) {
-    if (key.name) key.control->setAccessibleName(QString::fromUtf8(key.name));
+    const QString name =
+        key.name ? QString::fromUtf8(key.name) : AccessibleNameOfCaption(key.button->text());
+    key.button->setAccessibleName(name);
     if (key.keyboard) {
-      key.control->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(key.name),
-                                                            QString::fromUtf8(key.keyboard)));
+      key.button->setToolTip(QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(key.keyboard)));
     }
   }
   for (SuperBtn *digit :
@@ -255,6 +251,7 @@ void MainWindow::NameKeys() {
     digit->setAccessibleName("数字 " + digit->text());
     digit->setToolTip(QStringLiteral("数字 %1 (%1)").arg(digit->text()));
   }
+  显示编辑框->setAccessibleName("显示");
   显示编辑框->setAccessibleDescription("Ctrl+C 复制，Ctrl+V 粘贴；右键菜单里有历史结果");
 }
 

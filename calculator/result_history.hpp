@@ -26,7 +26,8 @@ class ResultHistory {
   void Add(int base, std::string text);
   void Clear() { entries_.clear(); }
 
-  // The file's text: the entries no longer than bounds::kHistoryKeptLength, UTF-8, newest first.
+  // The file's text: the entries no longer than bounds::kHistoryKeptLength, UTF-8,
+  // newest first.
   std::string FileText() const;
   // Reads a file's text; lines that are not an entry (an unknown base, a text that is not
   // a number of its base, an overlong text) are skipped.

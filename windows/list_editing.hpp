@@ -45,8 +45,7 @@ std::vector<double> ItemNumbers(const QListWidget *list);
 
 // When the grid would be larger than bounds::kGridElements (its rows fill a list, and a
 // result written out from it can be one line of all its elements), says so with a stop
-// message and
-// returns true.
+// message and returns true.
 bool RefuseOversizedGrid(std::int32_t rows, std::int32_t columns);
 
 // Replaces the items of the row list by "1" up to the grid's row count (none when the

@@ -172,18 +172,14 @@ const Thresholds &CurrentThresholds() { return Current(); }
 void SetThresholds(const Thresholds &thresholds) { Current() = thresholds; }
 
 // Zero limbs at the bottom take no work: a power of 1.1 is a power of 11 followed by
-// ever more zeros.
+// ever more zeros. Equal operands (the keypad's powers are squarings) go on as one view,
+// which every method squares, with one transform instead of two; comparing them costs
+// nothing next to the product.
 Natural Multiply(const Natural &a, const Natural &b) {
-  if (&a == &b) return Square(a);
   const std::size_t za = LowZeroLimbs(a), zb = LowZeroLimbs(b);
-  return ShiftLeftLimbs(
-      MultiplyViews({a.data() + za, a.size() - za}, {b.data() + zb, b.size() - zb}), za + zb);
-}
-
-Natural Square(const Natural &a) {
-  const std::size_t z = LowZeroLimbs(a);
-  const View rest = {a.data() + z, a.size() - z};
-  return ShiftLeftLimbs(MultiplyViews(rest, rest), 2 * z);
+  const View x = {a.data() + za, a.size() - za};
+  const View y = a == b ? x : View{b.data() + zb, b.size() - zb};
+  return ShiftLeftLimbs(MultiplyViews(x, y), za + zb);
 }
 
 Natural ShiftLeftLimbs(Natural n, std::size_t k) {

@@ -29,10 +29,12 @@ struct Thresholds {
   // this many limbs (its cost, divisor x quotient, is then small), else Newton's
   // reciprocal, whose own recursion ends in long division below this many limbs.
   std::size_t newton;
-  // Binary conversion (binary.hpp): Horner's rule below this many decimal limbs, then
-  // halving; binary products by the schoolbook method below this many 64-bit words in
-  // the shorter operand, then the transform.
+  // Radix conversion: Horner's rule below this many groups, then halving (decimal groups
+  // into binary words, binary.hpp) or pairwise joins of runs of this many (rounded down
+  // to a power of two) chunks of another base into decimal groups (ConvertRadix).
   std::size_t horner;
+  // Binary products by the schoolbook method below this many 64-bit words in the shorter
+  // operand, then the transform.
   std::size_t binaryTransform;
 };
 inline constexpr Thresholds kMeasuredThresholds = {64, 256, 128, 32, 160};
@@ -50,9 +52,8 @@ int Compare(const Natural &a, const Natural &b);
 Natural Add(const Natural &a, const Natural &b);
 // a - b for a >= b.
 Natural Subtract(const Natural &a, const Natural &b);
+// a * b; equal operands are squared, with one transform where two differ need two.
 Natural Multiply(const Natural &a, const Natural &b);
-// a * a, with one transform where Multiply(a, b) needs two.
-Natural Square(const Natural &a);
 // floor(a / b) for b > 0.
 Natural Divide(const Natural &a, const Natural &b);
 

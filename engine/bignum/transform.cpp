@@ -299,11 +299,22 @@ std::array<std::vector<u64>, 3> Residues(bool square, std::size_t n, Load load) 
   return residues;
 }
 
+// a += b for three-word numbers.
+void AddTo(std::array<u64, 3> &a, const std::array<u64, 3> &b) {
+  u64 carry = 0;
+  for (int i = 0; i < 3; ++i) {
+    const u64 s = a[i] + carry;
+    const u64 c1 = s < carry ? 1 : 0;
+    a[i] = s + b[i];
+    carry = c1 + (a[i] < b[i] ? 1 : 0);
+  }
+}
+
 // The Chinese remainder theorem for the three primes (Garner's form): the value V below
 // p1 p2 p3 with the given residues, as three 64-bit words, least significant first.
 class Remainders {
  public:
-  Remainders() {
+  constexpr Remainders() {
     const Field &f2 = kFields[1], &f3 = kFields[2];
     const u64 p1 = kFields[0].P(), p2 = f2.P();
     // Montgomery forms: Mul(x, cR) = x c.
@@ -326,39 +337,21 @@ class Remainders {
     const u64 v3 = f3.Mul(f3.Sub(r3, known), inverseP1P2Mod3_);
 
     // V = v1 + v2 p1 + v3 p1 p2 < 2^186.
+    const wide::U128 a = wide::Multiply(v2, p1);
+    const wide::U128 b = wide::Multiply(v3, p1p2Low_);
+    const wide::U128 c = wide::Multiply(v3, p1p2High_);
     std::array<u64, 3> v = {v1, 0, 0};
-    AddAt(v, 0, wide::Multiply(v2, p1));
-    AddAt(v, 0, wide::Multiply(v3, p1p2Low_));
-    AddAt(v, 1, wide::Multiply(v3, p1p2High_));
+    AddTo(v, {a.low, a.high, 0});
+    AddTo(v, {b.low, b.high, 0});
+    AddTo(v, {0, c.low, c.high});
     return v;
   }
 
  private:
-  // v += x * 2^(64 offset); the sum fits in v.
-  static void AddAt(std::array<u64, 3> &v, std::size_t offset, wide::U128 x) {
-    u64 carry = 0;
-    for (std::size_t i = offset; i < 3; ++i) {
-      const u64 word = i == offset ? x.low : i == offset + 1 ? x.high : 0;
-      const u64 s = v[i] + word;
-      const u64 c = s < word ? 1 : 0;
-      v[i] = s + carry;
-      carry = c + (v[i] < carry ? 1 : 0);
-    }
-  }
-
   u64 inverseP1Mod2_ = 0, p1Mod3_ = 0, inverseP1P2Mod3_ = 0, p1p2Low_ = 0, p1p2High_ = 0;
 };
 
-// a += b for three-word numbers.
-void AddTo(std::array<u64, 3> &a, const std::array<u64, 3> &b) {
-  u64 carry = 0;
-  for (int i = 0; i < 3; ++i) {
-    const u64 s = a[i] + carry;
-    const u64 c1 = s < carry ? 1 : 0;
-    a[i] = s + b[i];
-    carry = c1 + (a[i] < b[i] ? 1 : 0);
-  }
-}
+constexpr Remainders kRemainders;
 
 constexpr u64 kDecimalCoefficient = 1'000'000'000'000'000'000u;  // two groups of 10^9
 constexpr u64 kGroup = 1'000'000'000u;
@@ -387,13 +380,12 @@ std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t n
     }
   });
 
-  static const Remainders remainders;
   static const wide::Divisor coefficient(kDecimalCoefficient);
   std::vector<std::uint32_t> product(2 * (ca + cb), 0);
   std::array<u64, 3> carry{};
   for (std::size_t i = 0; i < ca + cb; ++i) {
     if (i < ca + cb - 1) {
-      AddTo(carry, remainders.Value(residues[0][i], residues[1][i], residues[2][i]));
+      AddTo(carry, kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]));
     }
     // carry[2] < 2^59 < 10^18, so two divisions of two-word numbers do.
     u64 remainder = 0;
@@ -422,12 +414,11 @@ std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na
     }
   });
 
-  static const Remainders remainders;
   std::vector<u64> product(na + nb, 0);
   std::array<u64, 3> carry{};
   for (std::size_t i = 0; i < na + nb; ++i) {
     if (i < na + nb - 1) {
-      AddTo(carry, remainders.Value(residues[0][i], residues[1][i], residues[2][i]));
+      AddTo(carry, kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]));
     }
     product[i] = carry[0];
     carry = {carry[1], carry[2], 0};

@@ -11,8 +11,8 @@
 // while min(ca, cb) * C^2 < 2^185: for C = 10^18 (two decimal groups per coefficient)
 // that holds for every length the transform reaches, for C = 2^64 up to 2^57 coefficients.
 // The transform lengths themselves reach 3 * 2^40 coefficients (the largest power of two
-// dividing every prime minus one is 2^40). Longer operands are cut into pieces that fit,
-// so a product is never silently wrong.
+// dividing every prime minus one is 2^40). A longer product is refused with
+// std::length_error, as one that exhausts memory would be, so it is never silently wrong.
 
 #include <cstddef>
 #include <cstdint>

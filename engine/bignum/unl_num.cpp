@@ -268,10 +268,7 @@ UnlNum UnlNum::Multiply(const UnlNum &a, const UnlNum &b) {
     if (a.IsZero() || b.IsZero()) return UnlNum();
     if (Access::IsExactlyOne(a)) return Access::WithSign(b, negative);
     if (Access::IsExactlyOne(b)) return Access::WithSign(a, negative);
-    // x * x (the keypad's powers are squarings) needs one transform instead of two.
-    const Natural x = Access::Scaled(a);
-    const Natural y = Access::Scaled(b);
-    return Access::FromScaled(x == y ? natural::Square(x) : natural::Multiply(x, y),
+    return Access::FromScaled(natural::Multiply(Access::Scaled(a), Access::Scaled(b)),
                               a.fractionGroups_.size() + b.fractionGroups_.size(), negative);
   });
 }

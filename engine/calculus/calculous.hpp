@@ -24,8 +24,8 @@ class Calculous {
   // Runge-Kutta-Fehlberg method with step control: tolerance et per unit step, first step
   // h0, smallest allowed step hmin. True with y written on success. False when hmin <= 0
   // (y unwritten), when the step would fall below hmin (so a requested x at or below x0
-  // fails), or after bounds::kOdeSteps steps (so that a far target with a tiny minimum step cannot
-  // freeze the program); then y holds the last accepted value.
+  // fails), or after bounds::kOdeSteps steps (so that a far target with a tiny minimum
+  // step cannot freeze the program); then y holds the last accepted value.
   static bool SolveOde(double x0, double y0, double x, double et, double h0, double hmin,
                        double &y);
 };
