@@ -136,7 +136,7 @@ int main(int argc, char **argv) {
     std::string ours, theirs;
     Row(
         "decimal -> base 16", count(digits), 6, repetitions,
-        [&] { ours = ConvertRadix(x, 10, 16); },
+        [&] { ours = *ConvertRadix(x, 10, 16); },
         [&] {
           const Mpz g(x, 10);
           theirs = GetString(g.v, 16);
@@ -151,7 +151,7 @@ int main(int argc, char **argv) {
     std::string ours, theirs;
     Row(
         "base 16 -> decimal", count(digits) + " hex", 4, repetitions,
-        [&] { ours = ConvertRadix(x, 16, 10); },
+        [&] { ours = *ConvertRadix(x, 16, 10); },
         [&] {
           const Mpz g(x, 16);
           theirs = GetString(g.v, 10);

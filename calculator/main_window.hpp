@@ -20,8 +20,6 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(AppGlobals &globals, QWidget *parent = nullptr);
 
-  Keypad &keypad() { return keypad_; }
-
   QLabel *标签1;
   SuperBtn *帮助按钮;
   SuperBtn *最小化按钮;
@@ -90,11 +88,12 @@ class MainWindow : public QWidget {
   void ConnectKeys();
   void RunCreationStep();
 
-  // Runs one keypad operation, then shows the display and applies the focus rule.
-  template <class Operation>
-  void RunKey(Operation operation);
+  // Runs one key of the keypad and shows what it did: a message, the display, a result
+  // for the history; then the focus rule.
+  template <class Key>
+  void RunKey(Key key);
+  void Show(const Keypad::Outcome &outcome);
   void ShowDisplay();
-  void ShowError(const KeypadError &error);
   void FocusDisplay();
   bool OnDisplayCharacter(int code);
   void OnBaseButton(QRadioButton *clicked);
@@ -102,15 +101,9 @@ class MainWindow : public QWidget {
   void SelectBaseButton(int base);
   void EnableKeysFor(int base);
 
-  // "=" and the function keys; a result they show goes into the history.
-  std::optional<KeypadError> Equals();
-  std::optional<KeypadError> Function(FunctionKey key);
-  void RecordResult(int base);
-
   // Copy, paste and the history, from the keyboard and the display's context menu.
   void ShowDisplayMenu(const QPoint &position);
   void PasteFromClipboard(QClipboard::Mode mode);
-  void PasteNumber(const QString &text);
   void LoadHistory();
   void SaveHistory();
 

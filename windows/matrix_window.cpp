@@ -118,7 +118,7 @@ void MatrixWindow::ConnectEvents() {
           }));
 
   for (MultiLineBox *box : {矩阵1编辑框, 矩阵2编辑框}) {
-    box->characterInput = [this, box](int code) { return OnMatrixCharacter(box, code); };
+    TakeTypedCharacters(box, [this, box](int code) { return OnMatrixCharacter(box, code); });
   }
   connect(创建超级按钮, &QPushButton::clicked, this, &MatrixWindow::Create);
   OnSelectionChanged(第一维列表框, this, [this](int row) { OnRowSelected(row); });

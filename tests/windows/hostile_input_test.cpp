@@ -411,7 +411,7 @@ TEST_F(HostileKeypadTest, TheDisplayTakesOnlyTheCalculatorsKeys) {
     EXPECT_EQ(AnswerMessages([&] { Enter(display, c.input.entry, c.input.text); }).size(),
               c.messages);
     EXPECT_EQ(display->Text(), c.display);
-    EXPECT_EQ(state().pendingOperator, c.pending);
+    EXPECT_EQ(state().PendingName(), c.pending);
   }
 }
 
