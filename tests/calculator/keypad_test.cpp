@@ -449,11 +449,11 @@ TEST(Keypad, PasteAndHistoryEnterANumberAsTyped) {
 }
 
 TEST(Keypad, ExhaustedMemoryShowsAMessageAndKeepsTheState) {
-  // Long enough that every one of these keys needs several times the limit, which still
-  // leaves room for the keypad's own copies of the display and the first operand.
-  const std::string nines(200'000, '9');
+  // The limit leaves room for the keypad's own copy of the display (the first operand is
+  // short), not for the work of any of these keys; the cube stays within the result bound.
+  const std::string nines(std::min<std::size_t>(200'000, bounds::kResultDigits / 3), '9');
   const std::string pasted = "1" + nines;
-  const std::size_t limit = 3 * nines.size();
+  const std::size_t limit = nines.size() + nines.size() / 4;
   const std::pair<const char *, std::function<Keypad::Outcome(Keypad &)>> keys[] = {
       {"hex", [](Keypad &k) { return k.ChangeBase(16); }},
       {"bin", [](Keypad &k) { return k.ChangeBase(2); }},
