@@ -343,11 +343,7 @@ void MainWindow::FocusDisplay() {
 }
 
 bool MainWindow::OnDisplayCharacter(int code) {
-  std::optional<Keypad::Outcome> outcome;
-  {
-    WaitCursor wait;
-    outcome = keypad_.TypeCharacter(code);
-  }
+  const std::optional<Keypad::Outcome> outcome = keypad_.TypeCharacter(code);
   if (outcome) {
     Show(*outcome);
     return true;
