@@ -19,8 +19,7 @@ class ProfileFile : public testing::Test {
 };
 
 TEST_F(ProfileFile, IsWrittenInGbkAndReadBack) {
-  ASSERT_TRUE(WriteProfileString(Path(), "配置", "计算精度", "3"));
-  ASSERT_TRUE(WriteProfileString(Path(), "配置", "小数保留位数", "5"));
+  ASSERT_TRUE(WriteProfileStrings(Path(), "配置", {{"计算精度", "3"}, {"小数保留位数", "5"}}));
   EXPECT_EQ(Bytes(), EncodeGbk("[配置]\r\n计算精度=3\r\n小数保留位数=5\r\n"));
   EXPECT_EQ(ReadProfileString(Path(), "配置", "小数保留位数"), "5");
 }
@@ -28,7 +27,7 @@ TEST_F(ProfileFile, IsWrittenInGbkAndReadBack) {
 TEST_F(ProfileFile, AUtf8FileIsReadAsUtf8AndStaysUtf8) {
   WriteBytes(QString("[配置]\r\n计算精度=12\r\n").toUtf8());
   EXPECT_EQ(ReadProfileString(Path(), "配置", "计算精度"), "12");
-  ASSERT_TRUE(WriteProfileString(Path(), "配置", "计算精度", "4"));
+  ASSERT_TRUE(WriteProfileStrings(Path(), "配置", {{"计算精度", "4"}}));
   EXPECT_EQ(Bytes(), QString("[配置]\r\n计算精度=4\r\n").toUtf8());
 }
 
@@ -36,7 +35,7 @@ TEST_F(ProfileFile, MissingThingsReadEmpty) {
   EXPECT_EQ(ReadProfileString(Path(), "配置", "计算精度"), "");
   ASSERT_TRUE(QDir(dir_.path()).mkdir("配置.ini"));
   EXPECT_EQ(ReadProfileString(Path(), "配置", "计算精度"), "");
-  EXPECT_FALSE(WriteProfileString(Path(), "配置", "计算精度", "3"));
+  EXPECT_FALSE(WriteProfileStrings(Path(), "配置", {{"计算精度", "3"}}));
 }
 
 TEST_F(ProfileFile, LongValuesAreCutAt10240Characters) {
@@ -47,8 +46,8 @@ TEST_F(ProfileFile, LongValuesAreCutAt10240Characters) {
 TEST_F(ProfileFile, AFailedWriteLeavesTheOldFile) {
   WriteBytes("[配置]\r\n计算精度=3\r\n");
   const QByteArray before = Bytes();
-  const auto previous = SetFileWriteFailureHook([](const QString &) { return true; });
-  EXPECT_FALSE(WriteProfileString(Path(), "配置", "计算精度", "9"));
+  const auto previous = SetFileWriteFailureHook([](const QString &, FileWriteStep) { return true; });
+  EXPECT_FALSE(WriteProfileStrings(Path(), "配置", {{"计算精度", "9"}}));
   SetFileWriteFailureHook(previous);
   EXPECT_EQ(Bytes(), before);
 }
