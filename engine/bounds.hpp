@@ -49,12 +49,15 @@ inline constexpr std::int32_t kLargestSetting = 50;
 inline constexpr int kProfileValueLength = 10'240;
 
 // Bytes of the settings file that are read at all. The file holds two short values and
-// whatever notes a user keeps in it; even two values of kProfileValueLength characters
-// take only 40 KB. A larger file is taken as damaged: the program runs on the default
-// settings, and never replaces the file, since every line it has not read would be lost
-// (saving from the settings window then reports a failure). Reading a file at the bound
-// takes about 10 ms; a file of 1 GB costs no more, since no more of it is read.
-inline constexpr std::int64_t kProfileFileBytes = 1 << 20;
+// whatever notes a user keeps in it; even two values cut at kProfileValueLength digits
+// take only 20 KB. A larger file is taken as damaged: the program runs on the default
+// settings and never replaces the file, since every line it has not read would be lost
+// (saving from the settings window then reports a failure). What reading costs grows
+// with the bound: a file at the bound made of the lines that cost most (section headers
+// in GBK, each one decoded) takes 5 to 13 ms to read, and start-up reads it four times;
+// at 1 MB the same file kept the window from showing for 1.6 s. A file of 1 GB costs
+// nothing more, since no more of it is read.
+inline constexpr std::int64_t kProfileFileBytes = 64 * 1024;
 
 // Digits of a number pasted into the display: as many as the longest result the keypad
 // computes. At the bound the paste takes 14 ms, the display included.

@@ -8,6 +8,10 @@
 // The user's session runs in a child process (RunInChild), so that what a row does to
 // the process (a file-size limit standing for a full disk, lower privileges, a kill) ends
 // with it.
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX  // FIFOs, file-size limits, users and kills as POSIX has them
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -362,3 +366,5 @@ INSTANTIATE_TEST_SUITE_P(Table, FileFaults, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row> &info) { return info.param.name; });
 
 }  // namespace
+
+#endif  // Q_OS_UNIX

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/gbk.hpp"
 #include "tests/support/child_process.hpp"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -20,6 +22,8 @@ TEST(Files, NewFilesNeverReplaceOldOnes) {
   EXPECT_FALSE(CreateNewFile(path, "second"));
   EXPECT_EQ(ReadFileBytes(path), QByteArray("first"));
 }
+
+#ifdef Q_OS_UNIX  // a file-size limit in a child process; FIFOs
 
 TEST(Files, AFullDiskChangesNothingAndLeavesNoHalfFile) {
   QTemporaryDir dir;
@@ -54,6 +58,8 @@ TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/zero");
 }
+
+#endif  // Q_OS_UNIX
 
 TEST(Files, ReadsStopAtTheLimit) {
   QTemporaryDir dir;

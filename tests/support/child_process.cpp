@@ -1,5 +1,11 @@
 #include "tests/support/child_process.hpp"
 
+#include <QtGlobal>
+
+// Processes, file-size limits and users as POSIX has them: the tests that use them are
+// built on Linux only.
+#ifdef Q_OS_UNIX
+
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -66,3 +72,5 @@ void RunAsNobodyWhenRoot() {
   constexpr uid_t kNobody = 65534;
   if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
 }
+
+#endif  // Q_OS_UNIX
