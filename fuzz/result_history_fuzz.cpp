@@ -19,12 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   ResultHistory window = ResultHistory::FromFileText(input.substr(0, size / 2));
   const ResultHistory::Entry recorded{10, "1"};
   const ResultHistory::Entry sessionOnly{16, std::string(bounds::kHistoryKeptLength + 1, 'F')};
+  // A result equal to the newest entry is no new entry.
+  const bool recordedIsNew = window.Entries().empty() || window.Entries().front() != recorded;
   window.Add(recorded.base, recorded.text);
   window.Add(sessionOnly.base, sessionOnly.text);
   window.Merge(input.substr(size / 2));
   const auto &entries = window.Entries();
-  if (entries.size() > bounds::kHistoryEntries || entries.size() < 2) std::abort();
-  if (entries[0] != sessionOnly || entries[1] != recorded) std::abort();
+  if (entries.size() > bounds::kHistoryEntries || entries.empty()) std::abort();
+  if (entries[0] != sessionOnly) std::abort();
+  if (recordedIsNew && (entries.size() < 2 || entries[1] != recorded)) std::abort();
   std::vector<ResultHistory::Entry> written;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0 && entries[i] == entries[i - 1]) std::abort();

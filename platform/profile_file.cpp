@@ -24,7 +24,7 @@ bool IsAscii(std::string_view bytes) {
 // A line that is valid UTF-8 is UTF-8; any other is GBK. GBK text is hardly ever valid
 // UTF-8 (the names of our section and keys never are), so a GBK file reads as GBK.
 std::string ReadLine(std::string_view bytes) {
-  if (IsAscii(bytes) || IsValidUtf8(View(bytes))) return std::string(bytes);
+  if (IsValidUtf8(View(bytes))) return std::string(bytes);
   return DecodeGbk(View(bytes)).toStdString();
 }
 
