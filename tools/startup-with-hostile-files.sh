@@ -49,16 +49,25 @@ for name in none settings-empty settings-fifo settings-directory settings-dev-ze
   mkdir "$dir"
   cp "$program" "$dir/zorvik"
   prepare "$dir" "$name"
-  start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$dir/time.txt" "$dir/zorvik" &
-  timer=$!
-  shown=
-  for _ in $(seq 500); do
-    if xdotool search --onlyvisible --name 'Zorvik超级计算器' >/dev/null 2>&1; then
-      shown=$((($(date +%s%N) - start) / 1000000))
-      break
-    fi
-    sleep 0.02
+  # A start that ended without a window (now and then the X server of a busy Xvfb refuses
+  # a connection) is tried again; its messages are shown.
+  for _try in 1 2 3; do
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$dir/time.txt" "$dir/zorvik" 2>"$dir/errors.txt" &
+    timer=$!
+    shown=
+    for _ in $(seq 500); do
+      if xdotool search --onlyvisible --name 'Zorvik超级计算器' >/dev/null 2>&1; then
+        shown=$((($(date +%s%N) - start) / 1000000))
+        break
+      fi
+      kill -0 "$timer" 2>/dev/null || break
+      sleep 0.02
+    done
+    [ -n "$shown" ] && break
+    kill -0 "$timer" 2>/dev/null && break  # still running, and no window after 10 s
+    wait "$timer" || true
+    grep -v XDG_RUNTIME_DIR "$dir/errors.txt" >&2 || true
   done
   sleep 0.5
   kill -TERM "$(pgrep -P "$timer")" 2>/dev/null || true
