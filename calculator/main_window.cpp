@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QShortcut>
 #include <type_traits>
 
 #include "app/app_globals.hpp"
@@ -16,12 +17,14 @@
 #include "calculator/display_box.hpp"
 #include "calculator/pasted_number.hpp"
 #include "calculator/result_history_file.hpp"
+#include "engine/bounds.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/message_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/typed_character.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -35,8 +38,9 @@ MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
     : QWidget(parent), globals_(globals), keypad_(globals.calculatorState) {
   setObjectName("MainWindow");
   setWindowTitle("Zorvik超级计算器");
-  setFixedSize(542, 390);
+  SetLayoutSize(this, {542, 390});
   BuildLayout();
+  FrameWindow(this, {标签1, 关闭按钮, 最小化按钮, 帮助按钮}, Placement::ByDesktop);
   NameKeys();
   ConnectKeys();
   RunCreationStep();
@@ -52,14 +56,10 @@ void MainWindow::BuildLayout() {
     return label;
   };
   const auto radio = [this](const char *name, int x, int y, int w, int h, const char *caption) {
-    auto *button = PlaceControl<QRadioButton>(this, name, {x, y, w, h}, QString::fromUtf8(caption));
-    // The base buttons decide themselves which one is selected (a refused switch keeps
-    // the old one), so Qt must not move the selection on its own.
-    button->setAutoExclusive(false);
-    return button;
+    return PlaceControl<QRadioButton>(this, name, {x, y, w, h}, QString::fromUtf8(caption));
   };
 
-  标签1 = PlaceTitleStrip(this, "标签1", {5, 4, 532, 15});
+  标签1 = PlaceTitleStrip(this, "标签1", {5, 4, 488, 15});
   帮助按钮 = key("帮助按钮", 493, 4, 14, 15, "?");
   最小化按钮 = key("最小化按钮", 508, 4, 14, 15, "-");
   关闭按钮 = key("关闭按钮", 523, 4, 14, 15, "×");
@@ -132,19 +132,25 @@ void MainWindow::BuildLayout() {
 
 template <class Operation>
 void MainWindow::RunKey(Operation operation) {
-  std::string message;
+  std::optional<KeypadError> error;
   {
     // Long operands make some keys take a moment; the cursor says so.
     WaitCursor wait;
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
     } else {
-      message = operation();
+      error = operation();
     }
   }
-  if (!message.empty()) ShowMessage(QString::fromStdString(message));
+  if (error) ShowError(*error);
   ShowDisplay();
   FocusDisplay();
+}
+
+void MainWindow::ShowError(const KeypadError &error) {
+  ShowMessage(QString::fromStdString(ErrorText(error)), KindOf(error.code) == MessageKind::Warning
+                                                            ? MessageIcon::Warning
+                                                            : MessageIcon::Plain);
 }
 
 void MainWindow::ConnectKeys() {
@@ -192,21 +198,28 @@ void MainWindow::ConnectKeys() {
     connect(radio, &QRadioButton::clicked, this, [this, radio] { OnBaseButton(radio); });
   }
 
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(MainWindowHelpText()); });
+  connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, MainWindowHelpText()); });
   connect(数据配置按钮, &QPushButton::clicked, this, [this] {
-    SettingsWindow settings(globals_);
+    SettingsWindow settings(globals_, this);
     settings.exec();
   });
-  const std::pair<SuperBtn *, void (*)(AppGlobals &)> tools[] = {
+  const std::pair<SuperBtn *, void (*)(AppGlobals &, QWidget *)> tools[] = {
       {算式解析按钮, OpenExpressionCurveWindow}, {曲线拟合按钮, OpenExpressionCurveWindow},
       {联立方程按钮, OpenEquationStatsWindow},   {概要统计按钮, OpenEquationStatsWindow},
       {微积分按钮, OpenCalculusWindow},          {复数运算按钮, OpenComplexWindow},
       {矩阵运算按钮, OpenMatrixWindow},          {傅立叶变换按钮, OpenFourierWindow}};
   for (const auto &[button, open] : tools) {
-    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_); });
+    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_, this); });
   }
-  connect(最小化按钮, &QPushButton::clicked, this, &QWidget::showMinimized);
-  connect(关闭按钮, &QPushButton::clicked, this, &QWidget::close);
+  // Keys that type no character: Delete clears all and F9 changes the sign, as in the
+  // desktop calculators. Like the keys' own clicks they do nothing where the key is
+  // disabled (F9 outside base 10).
+  const std::pair<QKeySequence, SuperBtn *> keyboardOnly[] = {{Qt::Key_Delete, 删除按钮},
+                                                              {Qt::Key_F9, 正负号按钮}};
+  for (const auto &[sequence, button] : keyboardOnly) {
+    auto *shortcut = new QShortcut(sequence, this);
+    connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+  }
   显示编辑框->characterInput = [this](int code) { return OnDisplayCharacter(code); };
   connect(显示编辑框, &DisplayBox::pasteRequested, this, &MainWindow::PasteFromClipboard);
   显示编辑框->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -226,13 +239,22 @@ void MainWindow::NameKeys() {
   const Key keys[] = {
       {退格按钮, "退格", "Backspace"},
       {清除按钮, "清除输入", "Esc"},
-      {删除按钮, "全部清除", nullptr},
+      {删除按钮, "全部清除", "Delete"},
       {除按钮, nullptr, "/"},
       {乘按钮, "乘", "*"},
       {减按钮, "减", "-"},
       {加按钮, nullptr, "+"},
       {等号按钮, nullptr, "Enter 或 ="},
-      {求余按钮, "求余", nullptr},
+      {求余按钮, "求余", "%"},
+      {整除按钮, nullptr, "\\"},
+      {N次方按钮, nullptr, "^"},
+      {正负号按钮, nullptr, "F9"},
+      {正弦按钮, "正弦", nullptr},
+      {余弦按钮, "余弦", nullptr},
+      {求正切按钮, "正切", nullptr},
+      {求余切按钮, "余切", nullptr},
+      {取绝对值按钮, "绝对值", nullptr},
+      {取整按钮, "取整", nullptr},
       {平方按钮, "平方", nullptr},
       {立方按钮, "立方", nullptr},
       {小数点按钮, nullptr, "."},
@@ -282,8 +304,9 @@ int MainWindow::BaseOf(const QRadioButton *radio) const {
 }
 
 void MainWindow::SelectBaseButton(int base) {
+  // The four are one exclusive choice: selecting one clears the others.
   for (QRadioButton *radio : {十六进制单选框, 十进制单选框, 八进制单选框, 二进制单选框}) {
-    radio->setChecked(BaseOf(radio) == base);
+    if (BaseOf(radio) == base) radio->setChecked(true);
   }
 }
 
@@ -304,16 +327,16 @@ void MainWindow::EnableKeysFor(int base) {
 
 void MainWindow::OnBaseButton(QRadioButton *clicked) {
   const int target = BaseOf(clicked);
-  std::string refusal;
+  std::optional<KeypadError> refusal;
   {
     WaitCursor wait;
     refusal = keypad_.ChangeBase(target);
   }
-  if (!refusal.empty()) {
-    clicked->setChecked(false);
+  if (refusal) {
+    // The click has already selected the refused base; the old one is selected again.
     FocusDisplay();
     SelectBaseButton(keypad_.State().currentBase);
-    ShowMessage(QString::fromStdString(refusal));
+    ShowError(*refusal);
     return;
   }
   SelectBaseButton(target);
@@ -336,7 +359,7 @@ bool MainWindow::OnDisplayCharacter(int code) {
   const Keypad::Typed typed =
       code == 13 || code == '=' ? Keypad::Typed{true, Equals()} : keypad_.TypeCharacter(code);
   if (typed.taken) {
-    if (!typed.message.empty()) ShowMessage(QString::fromStdString(typed.message));
+    if (typed.error) ShowError(*typed.error);
     ShowDisplay();
     FocusDisplay();
     return true;
@@ -351,24 +374,23 @@ void MainWindow::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusDisplay();
 }
 
-std::string MainWindow::Equals() {
+std::optional<KeypadError> MainWindow::Equals() {
   const CalculatorState &state = keypad_.State();
   const bool computes = !state.firstOperand.empty() && !state.pendingOperator.empty();
-  std::string message = keypad_.Equals();
-  if (computes && message.empty()) RecordResult(state.currentBase);
-  return message;
+  std::optional<KeypadError> error = keypad_.Equals();
+  if (computes && !error) RecordResult(state.currentBase);
+  return error;
 }
 
-std::string MainWindow::Function(FunctionKey key) {
-  std::string message = keypad_.Function(key);
-  // The function keys read and write base-10 numbers, whatever base is selected.
-  if (message.empty()) RecordResult(10);
-  return message;
+std::optional<KeypadError> MainWindow::Function(FunctionKey key) {
+  std::optional<KeypadError> error = keypad_.Function(key);
+  if (!error) RecordResult(keypad_.State().currentBase);
+  return error;
 }
 
 void MainWindow::RecordResult(int base) {
   // "Error" and the conversion's error texts are no numbers and stay out.
-  std::optional<std::string> number = ReadPastedNumber(keypad_.Display(), base);
+  Result<std::string> number = ReadPastedNumber(keypad_.Display(), base);
   if (!number) return;
   history_.Add(base, std::move(*number));
   SaveHistory();
@@ -377,13 +399,19 @@ void MainWindow::RecordResult(int base) {
 void MainWindow::ShowDisplayMenu(const QPoint &position) {
   QMenu menu(this);
   menu.addAction("复制", 显示编辑框, &DisplayBox::Copy);
-  menu.addAction("粘贴", this, &MainWindow::PasteFromClipboard);
+  menu.addAction("粘贴", this, [this] { PasteFromClipboard(QClipboard::Clipboard); });
   QMenu *results = menu.addMenu("历史结果");
+  // All the entries in one column that scrolls, however low the screen.
+  results->setStyleSheet("QMenu { menu-scrollable: 1; }");
   const std::vector<ResultHistory::Entry> &entries = history_.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string caption = HistoryCaption(entries[i]);
+    // The history file leaves such results out: the user should not count on them.
+    if (entries[i].text.size() > bounds::kHistoryKeptLength)
+      caption += "（过长，下次启动时不再保留）";
     // The base goes into the shortcut column, right-aligned.
-    QAction *action = results->addAction(
-        QString::fromStdString(HistoryCaption(entries[i]) + "\t" + BaseName(entries[i].base)));
+    QAction *action =
+        results->addAction(QString::fromStdString(caption + "\t" + BaseName(entries[i].base)));
     // A number of another base would be read as something else entirely.
     action->setEnabled(entries[i].base == keypad_.State().currentBase);
     connect(action, &QAction::triggered, this,
@@ -398,13 +426,18 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
   menu.exec(显示编辑框->viewport()->mapToGlobal(position));
 }
 
-void MainWindow::PasteFromClipboard() { PasteNumber(QApplication::clipboard()->text()); }
+void MainWindow::PasteFromClipboard(QClipboard::Mode mode) {
+  const QString text = QApplication::clipboard()->text(mode);
+  // A middle click with nothing selected, or on a system without a selection, pastes
+  // nothing, as in every X11 text field.
+  if (mode == QClipboard::Selection && text.isEmpty()) return;
+  PasteNumber(text);
+}
 
 void MainWindow::PasteNumber(const QString &text) {
-  std::optional<std::string> number =
-      ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
+  Result<std::string> number = ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
   if (!number) {
-    ShowMessage("剪贴板中没有可以粘贴的数", MessageIcon::Warning);
+    ShowError(number.error());
     FocusDisplay();
     return;
   }
