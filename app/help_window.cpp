@@ -11,10 +11,11 @@ HelpWindow::HelpWindow(QWidget *owner, const QString &title, const QString &text
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
-  SetLayoutSize(this, {480, 400});
-  标签 = PlaceTitleStrip(this, "标签", {4, 4, 457, 15});
-  关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {462, 4, 14, 15}, "×");
-  帮助文本编辑框 = PlaceControl<QPlainTextEdit>(this, "帮助文本编辑框", {8, 26, 464, 366});
+  // Wide enough for the longest line of the main window's help.
+  SetLayoutSize(this, {600, 420});
+  标签 = PlaceTitleStrip(this, "标签", {4, 4, 577, 15});
+  关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {582, 4, 14, 15}, "×");
+  帮助文本编辑框 = PlaceControl<QPlainTextEdit>(this, "帮助文本编辑框", {8, 26, 584, 386});
   QString lines = text;
   lines.replace("\r\n", "\n");
   帮助文本编辑框->setPlainText(lines);

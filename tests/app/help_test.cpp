@@ -213,6 +213,7 @@ TEST(SystemOpener, AnOpenerThatIsMissingOrFailsLeavesTheHelpToTheProgram) {
     EXPECT_EQ(OwnHelpWindows().contains("Zorvik超级计算器帮助"), c.ownWindow);
     CloseOwnHelpWindows();
   }
+  QFile::remove(HelpFilePath("Zorvik超级计算器"));
 }
 #endif
 
