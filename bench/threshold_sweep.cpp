@@ -79,3 +79,4 @@ BENCHMARK(BM_ConvertHalving)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/assertions.hpp"
 #include "engine/bignum/transform.hpp"
 
 namespace natural {
@@ -55,6 +56,7 @@ Natural AddViews(View a, View b) {
 void SubtractInPlace(Natural &a, const Natural &b) {
   Limb borrow = 0;
   for (std::size_t i = 0; i < b.size() || borrow; ++i) {
+    ZORVIK_ASSERT(i < a.size());  // a borrow beyond a's top: a < b
     const Limb sub = (i < b.size() ? b[i] : 0) + borrow;
     borrow = a[i] < sub ? 1 : 0;
     a[i] = borrow ? a[i] + static_cast<Limb>(kBase) - sub : a[i] - sub;
@@ -89,16 +91,18 @@ Natural Schoolbook(View a, View b) {
   return product;
 }
 
-Thresholds &Current() {
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
+Thresholds &Tuned() {
   static Thresholds thresholds = kMeasuredThresholds;
   return thresholds;
 }
+#endif
 
 // a * b; a square when a and b are the same view, which every method below keeps.
 Natural MultiplyViews(View a, View b) {
   if (a.size < b.size) std::swap(a, b);
   if (b.size == 0) return {};
-  const Thresholds &thresholds = Current();
+  const Thresholds &thresholds = CurrentThresholds();
   if (b.size < thresholds.karatsuba) return Schoolbook(a, b);
   if (b.size >= thresholds.transform) {
     Natural product = transform::MultiplyDecimal(a.data, a.size, b.data, b.size);
@@ -148,7 +152,13 @@ std::size_t LowZeroLimbs(const Natural &n) {
 
 }  // namespace
 
+bool IsNormal(const Natural &n) {
+  return (n.empty() || n.back() != 0) &&
+         std::all_of(n.begin(), n.end(), [](Limb limb) { return limb < kBase; });
+}
+
 int Compare(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   for (std::size_t i = a.size(); i-- > 0;) {
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -156,22 +166,34 @@ int Compare(const Natural &a, const Natural &b) {
   return 0;
 }
 
-Natural Add(const Natural &a, const Natural &b) { return AddViews(Whole(a), Whole(b)); }
+Natural Add(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
+  return AddViews(Whole(a), Whole(b));
+}
 
 Natural Subtract(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(Compare(a, b) >= 0);
   Natural difference = a;
   SubtractInPlace(difference, b);
   return difference;
 }
 
-const Thresholds &CurrentThresholds() { return Current(); }
-void SetThresholds(const Thresholds &thresholds) { Current() = thresholds; }
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
+const Thresholds &CurrentThresholds() { return Tuned(); }
+void SetThresholds(const Thresholds &thresholds) {
+  Thresholds &tuned = Tuned();
+  tuned = thresholds;
+  tuned.karatsuba = std::max<std::size_t>(tuned.karatsuba, 2);
+  tuned.horner = std::max<std::size_t>(tuned.horner, 1);
+}
+#endif
 
 // Zero limbs at the bottom take no work: a power of 1.1 is a power of 11 followed by
 // ever more zeros. Equal operands (the keypad's powers are squarings) go on as one view,
 // which every method squares, with one transform instead of two; comparing them costs
 // nothing next to the product.
 Natural Multiply(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
   const std::size_t za = LowZeroLimbs(a), zb = LowZeroLimbs(b);
   const View x = {a.data() + za, a.size() - za};
   const View y = a == b ? x : View{b.data() + zb, b.size() - zb};
@@ -189,9 +211,10 @@ Natural ShiftRightLimbs(const Natural &n, std::size_t k) {
 }
 
 Natural Divide(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(!b.empty());
   if (Compare(a, b) < 0) return {};
   const std::size_t quotientLimbs = a.size() - b.size() + 1;
-  const std::size_t threshold = Current().newton;
+  const std::size_t threshold = CurrentThresholds().newton;
   if (b.size() < threshold || quotientLimbs < threshold) return DivideLong(a, b);
   return DivideByReciprocal(a, b);
 }
@@ -201,6 +224,7 @@ Natural Divide(const Natural &a, const Natural &b) {
 // above the true one; the estimate is refined with the divisor's second limb and, in the
 // rare case that is still one too many, corrected by adding the divisor back.
 Natural DivideLong(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(!b.empty());
   if (Compare(a, b) < 0) return {};
   if (b.size() == 1) {
     Natural quotient = a;
@@ -212,6 +236,7 @@ Natural DivideLong(const Natural &a, const Natural &b) {
   const auto scale = static_cast<Limb>(kBase / (std::uint64_t{b.back()} + 1));
   Natural v = b;
   MultiplySmall(v, scale);
+  ZORVIK_ASSERT(v.size() == n && v.back() >= kBase / 2);  // normalised
   Natural u = a;
   MultiplySmall(u, scale);
   u.resize(a.size() + 1, 0);
@@ -275,6 +300,7 @@ void MultiplySmall(Natural &n, Limb m) {
 }
 
 Limb DivideSmall(Natural &n, Limb d) {
+  ZORVIK_ASSERT(d != 0);
   std::uint64_t remainder = 0;
   for (std::size_t i = n.size(); i-- > 0;) {
     const std::uint64_t t = remainder * kBase + n[i];

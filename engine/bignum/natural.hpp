@@ -16,8 +16,10 @@ using Natural = std::vector<Limb>;
 
 inline constexpr std::uint64_t kBase = 1'000'000'000;
 
-// Where the methods change, in limbs. Measured with the benchmarks (see README.md); the
-// tests and the fuzz targets set tiny values so that every method runs, and meets the
+// Where the methods change, in limbs. Measured with bench/threshold_sweep (see
+// README.md), which prints the line for kMeasuredThresholds. The program has them as
+// constants; the builds of the tests, the fuzz targets and the sweep
+// (ZORVIK_TUNABLE_THRESHOLDS) can move them, so that every method runs, and meets the
 // others, on short operands.
 struct Thresholds {
   // Multiply: schoolbook below this many limbs in the shorter operand, then Karatsuba.
@@ -39,15 +41,25 @@ struct Thresholds {
 };
 inline constexpr Thresholds kMeasuredThresholds = {64, 256, 128, 32, 160};
 
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
 const Thresholds &CurrentThresholds();
-// For tests and fuzzing only: the program always runs with kMeasuredThresholds.
+// Values that would make a method recurse for ever are raised to the least that ends:
+// Karatsuba needs 2 limbs (it splits off half of the shorter operand) and a Horner run
+// at least 1 group.
 void SetThresholds(const Thresholds &thresholds);
+#else
+constexpr const Thresholds &CurrentThresholds() { return kMeasuredThresholds; }
+#endif
 
 // Drops most significant zero limbs (or binary words).
 template <typename Limbs>
 void Trim(Limbs &n) {
   while (!n.empty() && n.back() == 0) n.pop_back();
 }
+
+// Whether n is a natural as every operation leaves it: each limb below the base and no
+// zero limb on top. The operations assert it of their operands (engine/assertions.hpp).
+bool IsNormal(const Natural &n);
 
 // -1, 0 or 1.
 int Compare(const Natural &a, const Natural &b);

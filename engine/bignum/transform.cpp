@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/assertions.hpp"
 #include "engine/bignum/wide.hpp"
 
 namespace transform {
@@ -426,11 +428,16 @@ std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na
   return product;
 }
 
+Kernel ChosenKernel() { return Kernel::Portable; }
+const char *KernelName(Kernel) { return "portable"; }
+
 std::size_t LengthFor(std::size_t length) {
-  std::size_t power = 1;
-  while (power < length) power *= 2;
+  ZORVIK_ASSERT(length > 0 && length <= kMaxLength);
+  const std::size_t power = std::bit_ceil(length);
   const std::size_t three = power / 4 * 3;  // 3 * 2^k, when power is at least 4
-  return three >= length ? three : power;
+  if (three >= length) return three;
+  // 2^40 is the longest power of two that every prime's group has: above it, 3 * 2^40.
+  return power <= kMaxLength / 3 ? power : kMaxLength;
 }
 
 }  // namespace transform

@@ -33,6 +33,13 @@ std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t n
 std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
                                           const std::uint64_t *b, std::size_t nb);
 
+// The ways of computing the transforms: on 64-bit integers, which every processor can,
+// or with vector instructions where the processor has them. All give the same products.
+enum class Kernel { Portable };
+// The best kernel this processor has, used by every product.
+Kernel ChosenKernel();
+const char *KernelName(Kernel kernel);
+
 // The transform length used for a convolution of `length` coefficients: the smallest
 // 2^k or 3 * 2^k that holds it.
 std::size_t LengthFor(std::size_t length);

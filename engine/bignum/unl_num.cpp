@@ -304,8 +304,17 @@ UnlNum UnlNum::Divide(const UnlNum &a, const UnlNum &b, std::int32_t places) {
   });
 }
 
-UnlNum UnlNum::IntDivide(const UnlNum &a, const UnlNum &b) { return IntPart(Divide(a, b, 1)); }
+// floor(|a| / |b|) with the quotient's sign: the magnitudes at a common scale divide to
+// the same whole quotient, and no decimal is computed to be cut off again.
+UnlNum UnlNum::IntDivide(const UnlNum &a, const UnlNum &b) {
+  return ZeroOnExhaustion([&] {
+    if (b.IsZero()) return UnlNum();
+    const std::size_t f = CommonFractionGroups(a, b);
+    return Access::FromScaled(natural::Divide(Access::Scaled(a, f), Access::Scaled(b, f)), 0,
+                              a.negative_ != b.negative_);
+  });
+}
 
 UnlNum UnlNum::Mod(const UnlNum &a, const UnlNum &b) {
-  return Subtract(a, Multiply(IntPart(Divide(a, b, 0)), b));
+  return Subtract(a, Multiply(IntDivide(a, b), b));
 }

@@ -94,10 +94,17 @@ TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
   }
 }
 
+// Every length is 2^k or 3 2^k with k <= 40, the longest power of two that divides every
+// prime minus one: above 2^40 only 3 2^40 is left, the longest product there is.
 TEST(Transform, LengthsAreTheSmallestThatHold) {
+  constexpr std::size_t k40 = std::size_t{1} << 40;
   const std::pair<std::size_t, std::size_t> cases[] = {
-      {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {7, 8}, {9, 12}, {13, 16}, {100, 128}, {129, 192}};
+      {1, 1},           {2, 2},           {3, 3},          {4, 4},           {5, 6},
+      {7, 8},           {9, 12},          {13, 16},        {100, 128},       {129, 192},
+      {k40, k40},       {k40 + 1, 3 * k40 / 2}, {3 * k40 / 2 + 1, 3 * k40}, {2 * k40, 3 * k40},
+      {3 * k40, 3 * k40}};
   for (const auto &[length, expected] : cases) EXPECT_EQ(transform::LengthFor(length), expected);
+  EXPECT_EQ(transform::kMaxLength, 3 * k40);
 }
 
 TEST(Wide, PortableProductsAndDivisionsAgreeWithTheDirectOnes) {
@@ -174,6 +181,37 @@ TEST(BinaryConversion, HalvingMatchesHornersRule) {
   }
   EXPECT_TRUE(binary::FromDecimal({}).empty());
   EXPECT_EQ(binary::FromDecimal({0, 0, 1}), (binary::Words{0xDE0B6B3A7640000}));  // 10^18
+}
+
+// Thresholds that would make a method recurse for ever (Karatsuba on one limb splits off
+// nothing; a Horner run of no groups splits one group into one) are raised to the least
+// that ends, and the results stay exact.
+TEST(Thresholds, ValuesThatWouldNeverEndAreRaised) {
+  const ScopedThresholds degenerate({0, 3, 0, 0, 0});
+  EXPECT_EQ(natural::CurrentThresholds().karatsuba, 2u);
+  EXPECT_EQ(natural::CurrentThresholds().horner, 1u);
+  std::mt19937_64 rng(8);
+  for (const std::size_t length : {1, 2, 3, 5, 9}) {
+    const Natural a = Groups(rng, length, Fill::Random), b = Groups(rng, length + 1, Fill::Random);
+    EXPECT_EQ(natural::Multiply(a, b), Plain(a, b)) << length;
+    EXPECT_EQ(natural::Multiply(a, a), Plain(a, a)) << length;
+    binary::Words expected;
+    {
+      const ScopedThresholds plain(kPlainThresholds);
+      expected = binary::FromDecimal(a);
+    }
+    EXPECT_EQ(binary::FromDecimal(a), expected) << length;
+  }
+}
+
+// The invariants are checked where they break, in every build that runs the tests.
+TEST(InvariantsDeathTest, ABrokenInvariantStopsWithItsCondition) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(natural::Subtract({1}, {2}), "Compare\\(a, b\\) >= 0");
+  EXPECT_DEATH(natural::Add({1, 0}, {1}), "IsNormal");
+  EXPECT_DEATH(natural::Divide({1}, {}), "!b.empty\\(\\)");
+  // A zero divisor of the 128-bit division stops instead of searching for a top bit.
+  EXPECT_DEATH(wide::Divisor(0), "d != 0");
 }
 
 }  // namespace
