@@ -23,22 +23,30 @@ namespace transform {
 // The longest convolution (in coefficients) one transform computes.
 inline constexpr std::size_t kMaxLength = std::size_t{3} << 40;
 
+// The ways of computing the transforms, which give the same products: on 64-bit
+// integers modulo three 62-bit primes, which every processor can (the reference, and the
+// only kernel of builds with ZORVIK_PORTABLE_WIDE), or on doubles modulo three 49-bit
+// primes with fused multiply-add, four (AVX2) or eight (AVX-512) at a time
+// (transform_fma.cpp).
+enum class Kernel { Portable, Avx2, Avx512 };
+// The fastest kernel this processor has; every product uses it.
+Kernel ChosenKernel();
+// Whether this processor has the kernel's instructions.
+bool Supports(Kernel kernel);
+// "portable", "avx2" or "avx512".
+const char *KernelName(Kernel kernel);
+
 // a * b for base-10^9 groups (least significant first, a and b non-empty); the result has
 // na + nb groups, possibly with zeros on top. a == b (same pointer and length) squares
-// with one forward transform.
+// with one forward transform. The kernel must be supported.
 std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
-                                           const std::uint32_t *b, std::size_t nb);
+                                           const std::uint32_t *b, std::size_t nb,
+                                           Kernel kernel = ChosenKernel());
 
 // a * b for base-2^64 words, likewise.
 std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
-                                          const std::uint64_t *b, std::size_t nb);
-
-// The ways of computing the transforms: on 64-bit integers, which every processor can,
-// or with vector instructions where the processor has them. All give the same products.
-enum class Kernel { Portable };
-// The best kernel this processor has, used by every product.
-Kernel ChosenKernel();
-const char *KernelName(Kernel kernel);
+                                          const std::uint64_t *b, std::size_t nb,
+                                          Kernel kernel = ChosenKernel());
 
 // The transform length used for a convolution of `length` coefficients: the smallest
 // 2^k or 3 * 2^k that holds it.

@@ -38,20 +38,54 @@ const std::size_t kLengths[] = {1,  2,  3,   4,   5,   6,   7,   8,   9,  12, 13
                                 16, 17, 23,  24,  25,  47,  48,  49,  63, 64, 65,
                                 96, 97, 191, 192, 193, 255, 256, 257, 385};
 
+// Every kernel this processor has: the portable one, and the vector ones it supports.
+std::vector<transform::Kernel> Kernels() {
+  std::vector<transform::Kernel> kernels;
+  for (const auto kernel :
+       {transform::Kernel::Portable, transform::Kernel::Avx2, transform::Kernel::Avx512}) {
+    if (transform::Supports(kernel)) kernels.push_back(kernel);
+  }
+  return kernels;
+}
+
+Natural Product(const Natural &a, const Natural &b, transform::Kernel kernel) {
+  Natural product = transform::MultiplyDecimal(a.data(), a.size(), b.data(), b.size(), kernel);
+  natural::Trim(product);
+  return product;
+}
+
 TEST(Transform, ProductsAndSquaresOfEveryLengthAreExact) {
   std::mt19937_64 rng(3);
-  for (const Fill fill : {Fill::Random, Fill::Largest}) {
-    for (const std::size_t na : kLengths) {
-      for (const std::size_t nb :
-           {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
-        const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
-        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
-        Natural product = transform::MultiplyDecimal(a.data(), na, b.data(), nb);
-        natural::Trim(product);
-        ASSERT_EQ(product, Plain(a, b));
-        Natural square = transform::MultiplyDecimal(a.data(), na, a.data(), na);
-        natural::Trim(square);
-        ASSERT_EQ(square, Plain(a, a));
+  for (const transform::Kernel kernel : Kernels()) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      for (const std::size_t na : kLengths) {
+        for (const std::size_t nb :
+             {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
+          const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
+          SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na) +
+                       " x " + std::to_string(nb));
+          ASSERT_EQ(Product(a, b, kernel), Plain(a, b));
+          ASSERT_EQ(Product(a, a, kernel), Plain(a, a));
+        }
+      }
+    }
+  }
+}
+
+// Lengths whose levels are too long for the root tables and for the cache blocks, where
+// the vector kernels make their roots as they go: every kernel gives the portable one's
+// products (which the test above holds to the schoolbook method).
+TEST(Transform, LongProductsAgreeAcrossKernels) {
+  std::mt19937_64 rng(9);
+  for (const std::size_t na : {1000, 4097, 9000, 17000, 40000}) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      const Natural a = Groups(rng, na, fill), b = Groups(rng, na - na / 3, fill);
+      const Natural product = Product(a, b, transform::Kernel::Portable);
+      const Natural square = Product(a, a, transform::Kernel::Portable);
+      for (const transform::Kernel kernel : Kernels()) {
+        SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na));
+        ASSERT_EQ(Product(a, b, kernel), product);
+        ASSERT_EQ(Product(a, a, kernel), square);
       }
     }
   }
@@ -78,17 +112,24 @@ binary::Words PlainBinary(const binary::Words &a, const binary::Words &b) {
 
 TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
   std::mt19937_64 rng(4);
-  for (const Fill fill : {Fill::Random, Fill::Largest}) {
-    for (const std::size_t na : kLengths) {
-      for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
-        binary::Words a(na), b(nb);
-        for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
-        for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
-        a.back() |= 1;
-        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
-        const ScopedThresholds tiny(kTinyThresholds);
-        ASSERT_EQ(binary::Multiply(a, b), PlainBinary(a, b));
-        ASSERT_EQ(binary::Multiply(a, a), PlainBinary(a, a));
+  const auto product = [](const binary::Words &a, const binary::Words &b, transform::Kernel k) {
+    binary::Words p = transform::MultiplyBinary(a.data(), a.size(), b.data(), b.size(), k);
+    natural::Trim(p);
+    return p;
+  };
+  for (const transform::Kernel kernel : Kernels()) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      for (const std::size_t na : kLengths) {
+        for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
+          binary::Words a(na), b(nb);
+          for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
+          for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
+          a.back() |= 1;
+          SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na) +
+                       " x " + std::to_string(nb));
+          ASSERT_EQ(product(a, b, kernel), PlainBinary(a, b));
+          ASSERT_EQ(product(a, a, kernel), PlainBinary(a, a));
+        }
       }
     }
   }
