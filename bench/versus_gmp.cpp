@@ -26,7 +26,7 @@
 
 #include "bench/power_key.hpp"
 #include "calculator/convert_radix.hpp"
-#include "engine/bignum/transform.hpp"
+#include "engine/bignum/instructions.hpp"
 #include "engine/bignum/unl_num.hpp"
 
 namespace {
@@ -187,7 +187,7 @@ int main(int argc, char **argv) {
       repetitions = std::max(1, std::atoi(argument.c_str()));
     }
   }
-  std::printf("transform: %s; GMP %s\n\n", transform::KernelName(transform::ChosenKernel()),
+  std::printf("vector instructions: %s; GMP %s\n\n", instructions::Name(instructions::Best()),
               gmp_version);
   std::printf("| %-32s | %-20s | %10s | %10s | %6s | %4s | %s |\n", "case", "size", "ours ms",
               "GMP ms", "ratio", "max", "");

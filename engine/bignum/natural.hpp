@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/bignum/instructions.hpp"
+
 namespace natural {
 
 using Limb = std::uint32_t;
@@ -72,8 +74,10 @@ Natural Multiply(const Natural &a, const Natural &b);
 // floor(a / b) for b > 0.
 Natural Divide(const Natural &a, const Natural &b);
 
-// The two division methods Divide chooses between, for the tests that compare them.
-Natural DivideLong(const Natural &a, const Natural &b);
+// The two division methods Divide chooses between, for the tests that compare them. Long
+// division runs its rows with the given instructions (the processor must have them).
+Natural DivideLong(const Natural &a, const Natural &b,
+                   instructions::Set set = instructions::Best());
 Natural DivideByReciprocal(const Natural &a, const Natural &b);
 
 // n * m and floor(n / d) (returning n mod d) for a single limb, in place.

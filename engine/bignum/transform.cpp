@@ -477,31 +477,6 @@ std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na
   });
 }
 
-Kernel ChosenKernel() {
-#if defined(ZORVIK_PORTABLE_WIDE)
-  return Kernel::Portable;  // the build that runs every test on the portable paths
-#else
-  static const Kernel chosen = Supports(Kernel::Avx512) ? Kernel::Avx512
-                               : Supports(Kernel::Avx2) ? Kernel::Avx2
-                                                        : Kernel::Portable;
-  return chosen;
-#endif
-}
-
-bool Supports(Kernel kernel) { return fma::Supported(kernel); }
-
-const char *KernelName(Kernel kernel) {
-  switch (kernel) {
-    case Kernel::Avx2:
-      return "avx2";
-    case Kernel::Avx512:
-      return "avx512";
-    case Kernel::Portable:
-      break;
-  }
-  return "portable";
-}
-
 std::size_t LengthFor(std::size_t length) {
   ZORVIK_ASSERT(length > 0 && length <= kMaxLength);
   const std::size_t power = std::bit_ceil(length);

@@ -17,19 +17,7 @@
 #include <vector>
 
 #include "engine/bignum/wide.hpp"
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
-// Windows is left out: MinGW's GCC does not realign the stack for 32-byte spills (GCC bug
-// 54412), so vector code there could fault on an unaligned stack slot.
-#define ZORVIK_FMA_KERNELS 1
-// GCC 12 reports its own AVX-512 intrinsics as reading uninitialised values (GCC bug
-// 105593): the warning is about the header, not about this file.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
-#endif
+#include "engine/bignum/vector_intrinsics.hpp"
 
 namespace transform::fma {
 namespace {
@@ -173,7 +161,7 @@ void LoadResidues(const Operand &x, const PrimeConstants &prime, double *out, st
   std::fill(out + count, out + n, 0.0);
 }
 
-#if defined(ZORVIK_FMA_KERNELS)
+#if defined(ZORVIK_VECTOR_INSTRUCTIONS)
 
 // ---- AVX2 with FMA: four lanes ---------------------------------------------------------
 
@@ -209,7 +197,7 @@ KERNEL inline void Transpose(V (&r)[kLanes]) {
 // ---- AVX-512: eight lanes --------------------------------------------------------------
 
 namespace avx512 {
-#define KERNEL __attribute__((target("avx512f")))
+#define KERNEL __attribute__((target("avx512f,avx512dq")))
 using V = __m512d;
 constexpr std::size_t kLanes = 8;
 KERNEL inline V Load(const double *p) { return _mm512_loadu_pd(p); }
@@ -299,32 +287,15 @@ std::array<std::vector<double>, 3> ConvolveWith(const Width &width, const Operan
   return residues;
 }
 
-#endif  // ZORVIK_FMA_KERNELS
+#endif  // ZORVIK_VECTOR_INSTRUCTIONS
 
 }  // namespace
-
-bool Supported(Kernel kernel) {
-#if defined(ZORVIK_FMA_KERNELS)
-  __builtin_cpu_init();
-  switch (kernel) {
-    case Kernel::Portable:
-      return true;
-    case Kernel::Avx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case Kernel::Avx512:
-      return __builtin_cpu_supports("avx512f");
-  }
-  return false;
-#else
-  return kernel == Kernel::Portable;
-#endif
-}
 
 std::array<std::vector<double>, 3> Convolve([[maybe_unused]] Kernel kernel,
                                             [[maybe_unused]] const Operand &a,
                                             [[maybe_unused]] const Operand &b,
                                             [[maybe_unused]] std::size_t count) {
-#if defined(ZORVIK_FMA_KERNELS)
+#if defined(ZORVIK_VECTOR_INSTRUCTIONS)
   if (kernel == Kernel::Avx512) return ConvolveWith(kAvx512, a, b, count);
   if (kernel == Kernel::Avx2) return ConvolveWith(kAvx2, a, b, count);
 #endif

@@ -41,9 +41,6 @@ inline constexpr std::array<std::uint64_t, 3> kPrimes = {0x1fffe00000001, 0x1ff9
 inline constexpr std::size_t kLongestDecimal = std::size_t{1} << 27;
 inline constexpr std::size_t kLongestBinary = std::size_t{1} << 18;
 
-// Whether this processor (and its operating system) has the kernel's instructions.
-bool Supported(Kernel kernel);
-
 // The first `count` coefficients of the convolution of a and b (a squared when both are
 // the same operand), each as its mixed-radix digits d0 + d1 p0 + d2 p0 p1 (exact integers
 // below the primes): digits[k][i] is d_k of coefficient i.

@@ -38,17 +38,17 @@ const std::size_t kLengths[] = {1,  2,  3,   4,   5,   6,   7,   8,   9,  12, 13
                                 16, 17, 23,  24,  25,  47,  48,  49,  63, 64, 65,
                                 96, 97, 191, 192, 193, 255, 256, 257, 385};
 
-// Every kernel this processor has: the portable one, and the vector ones it supports.
-std::vector<transform::Kernel> Kernels() {
-  std::vector<transform::Kernel> kernels;
+// Every instruction set this processor has: the portable one and the vector ones.
+std::vector<instructions::Set> InstructionSets() {
+  std::vector<instructions::Set> kernels;
   for (const auto kernel :
-       {transform::Kernel::Portable, transform::Kernel::Avx2, transform::Kernel::Avx512}) {
-    if (transform::Supports(kernel)) kernels.push_back(kernel);
+       {instructions::Set::Portable, instructions::Set::Avx2, instructions::Set::Avx512}) {
+    if (instructions::Has(kernel)) kernels.push_back(kernel);
   }
   return kernels;
 }
 
-Natural Product(const Natural &a, const Natural &b, transform::Kernel kernel) {
+Natural Product(const Natural &a, const Natural &b, instructions::Set kernel) {
   Natural product = transform::MultiplyDecimal(a.data(), a.size(), b.data(), b.size(), kernel);
   natural::Trim(product);
   return product;
@@ -56,13 +56,13 @@ Natural Product(const Natural &a, const Natural &b, transform::Kernel kernel) {
 
 TEST(Transform, ProductsAndSquaresOfEveryLengthAreExact) {
   std::mt19937_64 rng(3);
-  for (const transform::Kernel kernel : Kernels()) {
+  for (const instructions::Set kernel : InstructionSets()) {
     for (const Fill fill : {Fill::Random, Fill::Largest}) {
       for (const std::size_t na : kLengths) {
         for (const std::size_t nb :
              {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
           const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
-          SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na) +
+          SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na) +
                        " x " + std::to_string(nb));
           ASSERT_EQ(Product(a, b, kernel), Plain(a, b));
           ASSERT_EQ(Product(a, a, kernel), Plain(a, a));
@@ -80,10 +80,10 @@ TEST(Transform, LongProductsAgreeAcrossKernels) {
   for (const std::size_t na : {1000, 4097, 9000, 17000, 40000}) {
     for (const Fill fill : {Fill::Random, Fill::Largest}) {
       const Natural a = Groups(rng, na, fill), b = Groups(rng, na - na / 3, fill);
-      const Natural product = Product(a, b, transform::Kernel::Portable);
-      const Natural square = Product(a, a, transform::Kernel::Portable);
-      for (const transform::Kernel kernel : Kernels()) {
-        SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na));
+      const Natural product = Product(a, b, instructions::Set::Portable);
+      const Natural square = Product(a, a, instructions::Set::Portable);
+      for (const instructions::Set kernel : InstructionSets()) {
+        SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na));
         ASSERT_EQ(Product(a, b, kernel), product);
         ASSERT_EQ(Product(a, a, kernel), square);
       }
@@ -112,12 +112,12 @@ binary::Words PlainBinary(const binary::Words &a, const binary::Words &b) {
 
 TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
   std::mt19937_64 rng(4);
-  const auto product = [](const binary::Words &a, const binary::Words &b, transform::Kernel k) {
+  const auto product = [](const binary::Words &a, const binary::Words &b, instructions::Set k) {
     binary::Words p = transform::MultiplyBinary(a.data(), a.size(), b.data(), b.size(), k);
     natural::Trim(p);
     return p;
   };
-  for (const transform::Kernel kernel : Kernels()) {
+  for (const instructions::Set kernel : InstructionSets()) {
     for (const Fill fill : {Fill::Random, Fill::Largest}) {
       for (const std::size_t na : kLengths) {
         for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
@@ -125,7 +125,7 @@ TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
           for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
           for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
           a.back() |= 1;
-          SCOPED_TRACE(std::string(transform::KernelName(kernel)) + " " + std::to_string(na) +
+          SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na) +
                        " x " + std::to_string(nb));
           ASSERT_EQ(product(a, b, kernel), PlainBinary(a, b));
           ASSERT_EQ(product(a, a, kernel), PlainBinary(a, a));
@@ -167,6 +167,36 @@ TEST(Wide, PortableProductsAndDivisionsAgreeWithTheDirectOnes) {
         if (p.low < ~std::uint64_t{0} && a > 1) {
           ASSERT_EQ(wide::Divisor(a).Divide(p.high, p.low + 1, remainder), b);
           ASSERT_EQ(remainder, 1u);
+        }
+      }
+    }
+  }
+}
+
+// Long division in every instruction set, checked by what defines a quotient:
+// q b <= a < (q + 1) b, with products and differences only. Divisors of two limbs up to
+// long ones, quotients from one limb to longer than the divisor, dividends just below and
+// at multiples of the divisor, divisors with a small or a largest top limb.
+TEST(NaturalDivision, LongDivisionGivesTheQuotientInEveryInstructionSet) {
+  std::mt19937_64 rng(10);
+  for (const instructions::Set set : InstructionSets()) {
+    for (const std::size_t divisor : {2, 3, 4, 7, 8, 9, 17, 40, 113}) {
+      for (const std::size_t quotient : {1, 2, 5, 8, 9, 16, 17, 60, 130}) {
+        for (int round = 0; round < 6; ++round) {
+          const Fill fill = round % 2 == 0 ? Fill::Largest : Fill::Random;
+          Natural b = Groups(rng, divisor, fill);
+          if (round == 3) b.back() = 1;
+          const Natural q = Groups(rng, quotient, round == 4 ? Fill::Largest : Fill::Random);
+          Natural a = natural::Multiply(q, b);
+          if (round == 1) a = natural::Subtract(a, Natural{1});
+          if (round >= 4) a = natural::Add(a, natural::Subtract(b, Natural{1}));
+          if (round == 5) a = natural::Add(a, Groups(rng, divisor / 2 + 1, Fill::Random));
+          SCOPED_TRACE(std::string(instructions::Name(set)) + " " + std::to_string(a.size()) +
+                       " / " + std::to_string(divisor) + " round " + std::to_string(round));
+          const Natural found = natural::DivideLong(a, b, set);
+          const Natural below = natural::Multiply(found, b);
+          ASSERT_LE(natural::Compare(below, a), 0);
+          ASSERT_GT(natural::Compare(natural::Add(below, b), a), 0);
         }
       }
     }
