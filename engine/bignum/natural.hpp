@@ -41,7 +41,7 @@ struct Thresholds {
   // operand, then the transform.
   std::size_t binaryTransform;
 };
-inline constexpr Thresholds kMeasuredThresholds = {64, 256, 128, 32, 160};
+inline constexpr Thresholds kMeasuredThresholds = {96, 192, 1024, 32, 96};
 
 #if defined(ZORVIK_TUNABLE_THRESHOLDS)
 const Thresholds &CurrentThresholds();
