@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "engine/assertions.hpp"
@@ -144,9 +145,9 @@ Natural MultiplyViews(View a, View b) {
   return product;
 }
 
-std::size_t LowZeroLimbs(const Natural &n) {
+std::size_t LowZeroLimbs(View n) {
   std::size_t zeros = 0;
-  while (zeros < n.size() && n[zeros] == 0) ++zeros;
+  while (zeros < n.size && n.data[zeros] == 0) ++zeros;
   return zeros;
 }
 
@@ -194,10 +195,18 @@ void SetThresholds(const Thresholds &thresholds) {
 // nothing next to the product.
 Natural Multiply(const Natural &a, const Natural &b) {
   ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
-  const std::size_t za = LowZeroLimbs(a), zb = LowZeroLimbs(b);
-  const View x = {a.data() + za, a.size() - za};
-  const View y = a == b ? x : View{b.data() + zb, b.size() - zb};
-  return ShiftLeftLimbs(MultiplyViews(x, y), za + zb);
+  // Equal values, even in two places, are squared.
+  if (a == b) return Multiply(std::span<const Limb>(a), std::span<const Limb>(a));
+  return Multiply(std::span<const Limb>(a), std::span<const Limb>(b));
+}
+
+Natural Multiply(std::span<const Limb> a, std::span<const Limb> b) {
+  const View x = Trimmed(a.data(), a.size()), y = Trimmed(b.data(), b.size());
+  const std::size_t za = LowZeroLimbs(x), zb = LowZeroLimbs(y);
+  const bool square = x.data == y.data && x.size == y.size;
+  const View lowX = {x.data + za, x.size - za};
+  const View lowY = square ? lowX : View{y.data + zb, y.size - zb};
+  return ShiftLeftLimbs(MultiplyViews(lowX, lowY), za + zb);
 }
 
 Natural ShiftLeftLimbs(Natural n, std::size_t k) {
@@ -205,9 +214,10 @@ Natural ShiftLeftLimbs(Natural n, std::size_t k) {
   return n;
 }
 
-Natural ShiftRightLimbs(const Natural &n, std::size_t k) {
+Natural ShiftRightLimbs(Natural n, std::size_t k) {
   if (k >= n.size()) return {};
-  return Natural(n.begin() + static_cast<std::ptrdiff_t>(k), n.end());
+  n.erase(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(k));
+  return n;
 }
 
 Natural Divide(const Natural &a, const Natural &b) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/bignum/instructions.hpp"
@@ -71,6 +72,9 @@ Natural Add(const Natural &a, const Natural &b);
 Natural Subtract(const Natural &a, const Natural &b);
 // a * b; equal operands are squared, with one transform where two differ need two.
 Natural Multiply(const Natural &a, const Natural &b);
+// a * b for runs of limbs (least significant first, zero limbs on top allowed), such as
+// the top limbs of a longer number, without copying them; the same run twice is squared.
+Natural Multiply(std::span<const Limb> a, std::span<const Limb> b);
 // floor(a / b) for b > 0.
 Natural Divide(const Natural &a, const Natural &b);
 
@@ -88,7 +92,7 @@ Limb DivideSmall(Natural &n, Limb d);
 std::int64_t DigitCount(const Natural &n);
 // n * kBase^k and floor(n / kBase^k), k >= 0.
 Natural ShiftLeftLimbs(Natural n, std::size_t k);
-Natural ShiftRightLimbs(const Natural &n, std::size_t k);
+Natural ShiftRightLimbs(Natural n, std::size_t k);
 // n * 10^k and floor(n / 10^k), k >= 0.
 Natural ShiftLeftDigits(Natural n, std::int64_t k);
 Natural ShiftRightDigits(Natural n, std::int64_t k);

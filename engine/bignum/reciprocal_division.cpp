@@ -8,6 +8,7 @@
 // whether the result is right; the builds with assertions check both bounds.
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/assertions.hpp"
@@ -95,8 +96,29 @@ QuotientAndRemainder Corrected(Natural q, const Natural &x, const Natural &d,
 // through X's error, so the estimate's floor is 3 below to 2 above the quotient.
 QuotientAndRemainder Quotient(const Natural &x, const Natural &d, const Natural &reciprocal) {
   const std::size_t t = d.size();
-  return Corrected(ShiftRightLimbs(Multiply(ShiftRightLimbs(x, t - 2), reciprocal), t + 2), x, d,
-                   3);
+  const std::span<const Limb> top = std::span<const Limb>(x).subspan(std::min(x.size(), t - 2));
+  return Corrected(ShiftRightLimbs(Multiply(top, reciprocal), t + 2), x, d, 3);
+}
+
+// x -= d B^k when x >= d B^k, in place; whether it was.
+bool SubtractShiftedIfAbove(Natural &x, const Natural &d, std::size_t k) {
+  if (x.size() < d.size() + k) return false;
+  if (x.size() == d.size() + k) {
+    for (std::size_t i = d.size(); i-- > 0;) {
+      if (x[k + i] != d[i]) {
+        if (x[k + i] < d[i]) return false;
+        break;
+      }
+    }
+  }
+  Limb borrow = 0;
+  for (std::size_t i = 0; i < d.size() || borrow; ++i) {
+    const Limb sub = (i < d.size() ? d[i] : 0) + borrow;
+    borrow = x[k + i] < sub ? 1 : 0;
+    x[k + i] = borrow ? x[k + i] + static_cast<Limb>(kBase) - sub : x[k + i] - sub;
+  }
+  Trim(x);
+  return true;
 }
 
 // floor(a / d) exactly, d of t limbs, with one reciprocal for every step. Both are first
@@ -117,12 +139,12 @@ Natural ChunkedQuotient(Natural a, Natural d) {
   };
   std::size_t position = a.size();  // a[0, position) is still to be brought down
   const std::size_t take = std::min(position, 2 * t);
-  Natural x = limbs(position - take, position);
+  // The first step's limbs; all of a (moved, not copied) when it takes them all.
+  Natural x = take == position ? std::move(a) : limbs(position - take, position);
   position -= take;
-  const Natural shiftedD = ShiftLeftLimbs(d, t);
-  const bool top = Compare(x, shiftedD) >= 0;
-  if (top) x = Subtract(x, shiftedD);
+  const bool top = SubtractShiftedIfAbove(x, d, t);
   QuotientAndRemainder step = Quotient(x, d, reciprocal);
+  x = Natural();
   if (top) step.q = Add(step.q, ShiftLeftLimbs({1}, t));
 
   std::vector<Natural> pieces = {std::move(step.q)};  // most significant first
