@@ -6,10 +6,12 @@
 // without a 128-bit integer (ZORVIK_PORTABLE_WIDE, the small-bounds test preset) takes
 // the portable paths everywhere, so that every test runs them.
 
-// Vector code is built for x86-64 with GCC or Clang, except on Windows: MinGW's GCC does
-// not realign the stack for 32-byte spills (GCC bug 54412), so vector code there could
-// fault on an unaligned stack slot.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+// Vector code is built for x86-64 with GCC or Clang. On Windows only with
+// ZORVIK_UNALIGNED_VECTOR_MOVES, which the build sets where the assembler writes aligned
+// vector moves as unaligned ones: MinGW's GCC does not realign the stack for 32-byte
+// spills (GCC bug 54412), so vector code could otherwise fault on a stack slot.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && \
+    (!defined(_WIN32) || defined(ZORVIK_UNALIGNED_VECTOR_MOVES))
 #define ZORVIK_VECTOR_INSTRUCTIONS 1
 #endif
 

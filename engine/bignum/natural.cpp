@@ -20,10 +20,7 @@ struct View {
   std::size_t size;
 };
 
-View Trimmed(const Limb *data, std::size_t size) {
-  while (size > 0 && data[size - 1] == 0) --size;
-  return {data, size};
-}
+View Trimmed(const Limb *data, std::size_t size) { return {data, TrimmedSize(data, size)}; }
 
 View Whole(const Natural &n) { return {n.data(), n.size()}; }
 
@@ -229,8 +226,8 @@ Natural Divide(const Natural &a, const Natural &b) {
   return DivideByReciprocal(a, b);
 }
 
-void MultiplySmall(Natural &n, Limb m) {
-  std::uint64_t carry = 0;
+void MultiplySmall(Natural &n, Limb m, Limb add) {
+  std::uint64_t carry = add;
   for (Limb &limb : n) {
     const std::uint64_t t = std::uint64_t{limb} * m + carry;
     limb = static_cast<Limb>(t % kBase);

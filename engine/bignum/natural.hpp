@@ -54,10 +54,17 @@ void SetThresholds(const Thresholds &thresholds);
 constexpr const Thresholds &CurrentThresholds() { return kMeasuredThresholds; }
 #endif
 
+// The length of a run of limbs (or binary words) without its zero limbs on top.
+template <typename T>
+std::size_t TrimmedSize(const T *data, std::size_t size) {
+  while (size > 0 && data[size - 1] == 0) --size;
+  return size;
+}
+
 // Drops most significant zero limbs (or binary words).
 template <typename Limbs>
 void Trim(Limbs &n) {
-  while (!n.empty() && n.back() == 0) n.pop_back();
+  n.resize(TrimmedSize(n.data(), n.size()));
 }
 
 // Whether n is a natural as every operation leaves it: each limb below the base and no
@@ -84,8 +91,8 @@ Natural DivideLong(const Natural &a, const Natural &b,
                    instructions::Set set = instructions::Best());
 Natural DivideByReciprocal(const Natural &a, const Natural &b);
 
-// n * m and floor(n / d) (returning n mod d) for a single limb, in place.
-void MultiplySmall(Natural &n, Limb m);
+// n * m + add and floor(n / d) (returning n mod d) for single limbs, in place.
+void MultiplySmall(Natural &n, Limb m, Limb add = 0);
 Limb DivideSmall(Natural &n, Limb d);
 
 // Decimal digits of n written without leading zeros (0 for n = 0).

@@ -130,10 +130,8 @@ Natural ChunkedValueOf(std::span<const Digit> digits, int base) {
   for (std::size_t begin = 0; begin < chunks.size(); begin += run) {
     const std::size_t end = std::min(chunks.size(), begin + run);
     Natural block;
-    for (std::size_t i = end; i-- > begin;) {
-      natural::MultiplySmall(block, chunk.weight);
-      block = natural::Add(block, natural::FromInteger(chunks[i]));
-    }
+    block.reserve(end - begin);
+    for (std::size_t i = end; i-- > begin;) natural::MultiplySmall(block, chunk.weight, chunks[i]);
     blocks.push_back(std::move(block));
   }
   SquarePowers<Natural> weights = BlockWeights(chunk.weight);

@@ -267,12 +267,19 @@ std::shared_ptr<const Transforms> TransformsOf(std::size_t n) {
         Transforms{Transform(kFields[0], n), Transform(kFields[1], n), Transform(kFields[2], n)});
   };
   if (n > kLongestKept) return make();
+  // The kept transforms are the only state the long numbers share between threads; the
+  // lock guards the map alone, not the making of roots (two threads may both make the
+  // same length once, and the first one kept is used).
   static std::mutex mutex;
   static std::map<std::size_t, std::shared_ptr<const Transforms>> kept;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = kept.find(n);
+    if (found != kept.end()) return found->second;
+  }
+  std::shared_ptr<const Transforms> made = make();
   const std::lock_guard<std::mutex> lock(mutex);
-  auto &transforms = kept[n];
-  if (!transforms) transforms = make();
-  return transforms;
+  return kept.emplace(n, std::move(made)).first->second;
 }
 
 // The convolution of two coefficient sequences modulo each of the three primes, one
