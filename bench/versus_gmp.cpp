@@ -96,7 +96,7 @@ void Row(const char *work, const std::string &size, double target, int repetitio
     b.push_back(sample(theirs));
   }
   const double ratio = Median(a) / Median(b);
-  std::printf("| %-32s | %-20s | %10.3f | %10.3f | %6.2f | %4.1f | %s |\n", work, size.c_str(),
+  std::printf("| %-32s | %-20s | %10.4f | %10.4f | %6.2f | %4.1f | %s |\n", work, size.c_str(),
               Median(a), Median(b), ratio, target, ratio <= target ? "met" : "MISSED");
   std::fflush(stdout);
 }
