@@ -378,8 +378,6 @@ constexpr MixedRadix kFmaRadix(fma::kPrimes[0], fma::kPrimes[1]);
 constexpr u64 kDecimalCoefficient = 1'000'000'000'000'000'000u;  // two groups of 10^9
 constexpr u64 kGroup = 1'000'000'000u;
 
-std::size_t CoefficientsOf(std::size_t groups) { return (groups + 1) / 2; }
-
 // Beyond kMaxLength coefficients the product is refused like one that exhausts memory
 // (it would need terabytes long before).
 void CheckLength(std::size_t coefficients) {
@@ -428,59 +426,48 @@ bool FitsVectorKernel(Kernel kernel, const fma::Operand &a, const fma::Operand &
          shorter <= (a.decimal ? fma::kLongestDecimal : fma::kLongestBinary);
 }
 
+// The product of two operands: their convolution by the kernel, each value handed to
+// `carries` (the decimal or the binary carrying) as three words.
+template <typename Carries>
+auto Product(const fma::Operand &x, const fma::Operand &y, Kernel kernel, Carries carries) {
+  const std::size_t count = x.Coefficients() + y.Coefficients() - 1;
+  CheckLength(count);
+  if (FitsVectorKernel(kernel, x, y)) {
+    const auto digits = fma::Convolve(kernel, x, y, count);
+    return carries(count, [&](std::size_t i) {
+      return kFmaRadix.Value(static_cast<u64>(digits[0][i]), static_cast<u64>(digits[1][i]),
+                             static_cast<u64>(digits[2][i]));
+    });
+  }
+  const bool square = x.data == y.data && x.size == y.size;
+  const auto residues = Residues(square, LengthFor(count), [&](bool first, u64 p, u64 *out) {
+    const fma::Operand &operand = first ? x : y;
+    for (std::size_t i = 0; i < operand.Coefficients(); ++i) {
+      u64 c = operand.Coefficient(i);
+      while (c >= p) c -= p;  // p > 2^61: at most three steps for a word
+      out[i] = c;
+    }
+  });
+  return carries(count, [&](std::size_t i) {
+    return kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]);
+  });
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
                                            const std::uint32_t *b, std::size_t nb,
                                            Kernel kernel) {
-  const std::size_t ca = CoefficientsOf(na), cb = CoefficientsOf(nb);
-  CheckLength(ca + cb - 1);
-  const std::size_t count = ca + cb - 1;
-  const fma::Operand x = {a, na, true}, y = {b, nb, true};
-  if (FitsVectorKernel(kernel, x, y)) {
-    const auto digits = fma::Convolve(kernel, x, y, count);
-    return DecimalCarries(count, na + nb, [&](std::size_t i) {
-      return kFmaRadix.Value(static_cast<u64>(digits[0][i]), static_cast<u64>(digits[1][i]),
-                             static_cast<u64>(digits[2][i]));
-    });
-  }
-  const std::size_t n = LengthFor(count);
-  const bool square = a == b && na == nb;
-  const auto residues = Residues(square, n, [&](bool first, u64, u64 *out) {
-    const fma::Operand &operand = first ? x : y;
-    for (std::size_t i = 0; i < operand.Coefficients(); ++i) out[i] = operand.Coefficient(i);
-  });
-  return DecimalCarries(count, na + nb, [&](std::size_t i) {
-    return kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]);
+  return Product({a, na, true}, {b, nb, true}, kernel, [&](std::size_t count, auto valueAt) {
+    return DecimalCarries(count, na + nb, valueAt);
   });
 }
 
 std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
                                           const std::uint64_t *b, std::size_t nb,
                                           Kernel kernel) {
-  CheckLength(na + nb - 1);
-  const std::size_t count = na + nb - 1;
-  const fma::Operand x = {a, na, false}, y = {b, nb, false};
-  if (FitsVectorKernel(kernel, x, y)) {
-    const auto digits = fma::Convolve(kernel, x, y, count);
-    return BinaryCarries(count, na + nb, [&](std::size_t i) {
-      return kFmaRadix.Value(static_cast<u64>(digits[0][i]), static_cast<u64>(digits[1][i]),
-                             static_cast<u64>(digits[2][i]));
-    });
-  }
-  const std::size_t n = LengthFor(count);
-  const bool square = a == b && na == nb;
-  const auto residues = Residues(square, n, [&](bool first, u64 p, u64 *out) {
-    const u64 *words = first ? a : b;
-    const std::size_t nx = first ? na : nb;
-    for (std::size_t i = 0; i < nx; ++i) {
-      u64 w = words[i];
-      while (w >= p) w -= p;  // p > 2^61: at most three steps
-      out[i] = w;
-    }
-  });
-  return BinaryCarries(count, na + nb, [&](std::size_t i) {
-    return kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]);
+  return Product({a, na, false}, {b, nb, false}, kernel, [&](std::size_t count, auto valueAt) {
+    return BinaryCarries(count, na + nb, valueAt);
   });
 }
 
