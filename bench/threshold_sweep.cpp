@@ -22,6 +22,7 @@
 #include "engine/bignum/binary.hpp"
 #include "engine/bignum/instructions.hpp"
 #include "engine/bignum/natural.hpp"
+#include "engine/bignum/radix.hpp"
 
 namespace {
 
@@ -73,10 +74,19 @@ std::vector<Sweep> Sweeps() {
          const Natural a = Groups(2 * n, 3), b = Groups(n, 4);
          return [a, b] { benchmark::DoNotOptimize(natural::Divide(a, b)); };
        }},
-      {"horner", &natural::Thresholds::horner, {256, 1024, 3334}, {8, 16, 32, 64, 128},
+      // Both conversions it governs: decimal groups to binary, and hexadecimal digits (as
+      // many as the groups' nine decimal digits) to decimal groups.
+      {"horner", &natural::Thresholds::horner, {256, 1024, 3334}, {16, 32, 64, 128},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(n, 6);
-         return [a] { benchmark::DoNotOptimize(binary::FromDecimal(a)); };
+         std::mt19937_64 rng(8);
+         radix::Digits hex(9 * n * 10 / 12);
+         for (auto &d : hex) d = static_cast<radix::Digit>(rng() % 16);
+         hex[0] = 1;
+         return [a, hex] {
+           benchmark::DoNotOptimize(binary::FromDecimal(a));
+           benchmark::DoNotOptimize(radix::ValueOf(hex, 16));
+         };
        }},
       {"binaryTransform", &natural::Thresholds::binaryTransform, {48, 64, 96, 128, 192, 384},
        {32, 48, 64, 96, 128, 192},

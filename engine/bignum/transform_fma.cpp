@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/bignum/wide.hpp"
@@ -53,33 +54,51 @@ constexpr std::size_t kTabled = 4096;
 constexpr std::size_t kCacheBlock = 2048;
 constexpr std::size_t kWidest = 8;  // lanes of the widest vector
 
+// The lengths 2^k and 3 2^k the kernels use, k < kLevels (3 2^32 coefficients and more
+// would need hundreds of gigabytes).
+constexpr std::size_t kLevels = 33;
+
 struct PrimeConstants {
   u64 prime;
   wide::Divisor byPrime;
-  u64 generator;
   double p, pinv;
   // [h + j] = w^j and w^-j for the primitive 2h-th root w, 1 <= h < kTabled, j < h.
   std::vector<double> roots, inverseRoots;
+  // For n = 2^k ([0]) and n = 3 2^k ([1]): a primitive n-th root of unity, its inverse
+  // and n^-1, so that a transform's plan needs no powers.
+  std::array<std::array<u64, kLevels>, 2> root, inverseRoot, inverseLength;
 
-  PrimeConstants(u64 q, u64 g)
-      : prime(q), byPrime(q), generator(g), p(static_cast<double>(q)), pinv(1 / p) {
+  PrimeConstants(u64 q, u64 generator)
+      : prime(q), byPrime(q), p(static_cast<double>(q)), pinv(1 / p) {
+    // The longest roots from the generator, each shorter one the square of the next;
+    // 1 / 2^k from 1 / 2 = (p + 1) / 2.
+    const u64 half = (prime + 1) / 2, third = Inverse(3, prime, byPrime);
+    for (std::size_t three = 0; three < 2; ++three) {
+      const u64 longest = (three ? 3 : 1) * (u64{1} << (kLevels - 1));
+      root[three][kLevels - 1] = Power(generator, (prime - 1) / longest, byPrime);
+      inverseRoot[three][kLevels - 1] = Inverse(root[three][kLevels - 1], prime, byPrime);
+      for (std::size_t k = kLevels - 1; k-- > 0;) {
+        root[three][k] = MulMod(root[three][k + 1], root[three][k + 1], byPrime);
+        inverseRoot[three][k] = MulMod(inverseRoot[three][k + 1], inverseRoot[three][k + 1], byPrime);
+      }
+      inverseLength[three][0] = three ? third : 1;
+      for (std::size_t k = 1; k < kLevels; ++k) {
+        inverseLength[three][k] = MulMod(inverseLength[three][k - 1], half, byPrime);
+      }
+    }
     roots.assign(kTabled, 0);
     inverseRoots.assign(kTabled, 0);
     for (std::size_t h = 1; h < kTabled; h *= 2) {
-      const u64 w = RootOfUnity(2 * h);
-      const u64 inverse = Inverse(w, prime, byPrime);
+      const auto k = static_cast<std::size_t>(std::countr_zero(2 * h));
       u64 power = 1, inversePower = 1;
       for (std::size_t j = 0; j < h; ++j) {
         roots[h + j] = static_cast<double>(power);
         inverseRoots[h + j] = static_cast<double>(inversePower);
-        power = MulMod(power, w, byPrime);
-        inversePower = MulMod(inversePower, inverse, byPrime);
+        power = MulMod(power, root[0][k], byPrime);
+        inversePower = MulMod(inversePower, inverseRoot[0][k], byPrime);
       }
     }
   }
-
-  // A primitive n-th root of unity, for n dividing p - 1.
-  u64 RootOfUnity(u64 n) const { return Power(generator, (prime - 1) / n, byPrime); }
 };
 
 // The primes with a generator of each one's multiplicative group, made once.
@@ -115,25 +134,23 @@ struct PrimePlan {
   // Roots of the levels that are not tabled, by log2 of their half-length.
   std::vector<Chain> forward, inverse;
   Chain twist, inverseTwist;  // w_n^j and w_n^-j of the radix-3 step
-  double omega = 0;           // a primitive cube root of unity
+  double omega = 0;           // the primitive cube root of unity (w_n)^m
   double inverseLength = 0;   // n^-1 mod p
 
   PrimePlan(const PrimeConstants &prime, std::size_t n, std::size_t lanes)
       : constants(&prime), radix3(n % 3 == 0), m(radix3 ? n / 3 : n) {
     for (std::size_t h = 1; h < m; h *= 2) {
-      forward.push_back(h < kTabled ? Chain{} : ChainOf(prime.RootOfUnity(2 * h), lanes, prime));
-      inverse.push_back(h < kTabled ? Chain{}
-                                    : ChainOf(Inverse(prime.RootOfUnity(2 * h), prime.prime,
-                                                      prime.byPrime),
-                                              lanes, prime));
+      const auto k = static_cast<std::size_t>(std::countr_zero(2 * h));
+      forward.push_back(h < kTabled ? Chain{} : ChainOf(prime.root[0][k], lanes, prime));
+      inverse.push_back(h < kTabled ? Chain{} : ChainOf(prime.inverseRoot[0][k], lanes, prime));
     }
+    const auto k = static_cast<std::size_t>(std::countr_zero(m));
     if (radix3) {
-      const u64 w = prime.RootOfUnity(n);
-      twist = ChainOf(w, lanes, prime);
-      inverseTwist = ChainOf(Inverse(w, prime.prime, prime.byPrime), lanes, prime);
-      omega = static_cast<double>(Power(w, m, prime.byPrime));
+      twist = ChainOf(prime.root[1][k], lanes, prime);
+      inverseTwist = ChainOf(prime.inverseRoot[1][k], lanes, prime);
+      omega = static_cast<double>(prime.root[1][0]);  // (w_n)^m, a cube root of unity
     }
-    inverseLength = static_cast<double>(Inverse(n, prime.prime, prime.byPrime));
+    inverseLength = static_cast<double>(prime.inverseLength[radix3 ? 1 : 0][k]);
   }
 };
 
@@ -149,14 +166,32 @@ struct GarnerConstants {
   }
 };
 
-// The residues of an operand's coefficients, below p / 2 + 1 in magnitude, zeros after.
+// c mod p, below p / 2 + 1 in magnitude: c / p is below 2^16, so its rounding through
+// doubles is off by far less than 1 / 2.
+double Residue(u64 c, double cAsDouble, const PrimeConstants &prime) {
+  const auto q = static_cast<u64>(cAsDouble * prime.pinv + 0.5);
+  return static_cast<double>(static_cast<std::int64_t>(c - q * prime.prime));
+}
+
+// The residues of an operand's coefficients, zeros after them up to n.
 void LoadResidues(const Operand &x, const PrimeConstants &prime, double *out, std::size_t n) {
-  const std::size_t count = x.Coefficients();
-  for (std::size_t i = 0; i < count; ++i) {
-    const u64 c = x.Coefficient(i);
-    // c / p is below 2^16, so its rounding is off by far less than 1 / 2: |c - q p| <= p / 2 + 1.
-    const auto q = static_cast<u64>(static_cast<double>(c) * prime.pinv + 0.5);
-    out[i] = static_cast<double>(static_cast<std::int64_t>(c - q * prime.prime));
+  std::size_t count = 0;
+  if (x.decimal) {
+    // Two groups make a coefficient below 10^18 < 2^63.
+    const auto *groups = static_cast<const std::uint32_t *>(x.data);
+    for (; 2 * count + 1 < x.size; ++count) {
+      const u64 c = groups[2 * count] + u64{groups[2 * count + 1]} * 1'000'000'000u;
+      out[count] = Residue(c, static_cast<double>(static_cast<std::int64_t>(c)), prime);
+    }
+    if (x.size % 2 == 1) {
+      out[count] = groups[x.size - 1];  // below 10^9 < p / 2
+      ++count;
+    }
+  } else {
+    const auto *words = static_cast<const u64 *>(x.data);
+    for (; count < x.size; ++count) {
+      out[count] = Residue(words[count], static_cast<double>(words[count]), prime);
+    }
   }
   std::fill(out + count, out + n, 0.0);
 }
@@ -253,8 +288,8 @@ constexpr Width kAvx2 = {avx2::kLanes, avx2::Forward, avx2::Pointwise, avx2::Inv
 constexpr Width kAvx512 = {avx512::kLanes, avx512::Forward, avx512::Pointwise, avx512::Inverse,
                            avx512::Garner};
 
-std::array<std::vector<double>, 3> ConvolveWith(const Width &width, const Operand &a,
-                                                const Operand &b, std::size_t count) {
+Convolution ConvolveWith(const Width &width, const Operand &a, const Operand &b,
+                         std::size_t count) {
   // The last levels work on blocks of lanes^2 values, so each power-of-two part holds one.
   const std::size_t n = LengthFor(std::max(count, 3 * width.lanes * width.lanes));
   const bool square = a.data == b.data && a.size == b.size;
@@ -262,28 +297,28 @@ std::array<std::vector<double>, 3> ConvolveWith(const Width &width, const Operan
   std::vector<PrimePlan> plans;
   for (const PrimeConstants &prime : primes) plans.emplace_back(prime, n, width.lanes);
 
-  std::array<std::vector<double>, 3> residues;
-  std::vector<double> other;
+  // Every value is written before it is read: no zeros first.
+  Convolution residues;
+  std::unique_ptr<double[]> other;
   for (std::size_t k = 0; k < 3; ++k) {
-    std::vector<double> &x = residues[k];
-    x.resize(n);
-    LoadResidues(a, primes[k], x.data(), n);
-    width.forward(x.data(), plans[k]);
+    residues[k] = std::make_unique_for_overwrite<double[]>(n);
+    double *x = residues[k].get();
+    LoadResidues(a, primes[k], x, n);
+    width.forward(x, plans[k]);
     if (square) {
-      width.pointwise(x.data(), x.data(), n, plans[k]);
+      width.pointwise(x, x, n, plans[k]);
     } else {
-      other.resize(n);
-      LoadResidues(b, primes[k], other.data(), n);
-      width.forward(other.data(), plans[k]);
-      width.pointwise(x.data(), other.data(), n, plans[k]);
+      if (!other) other = std::make_unique_for_overwrite<double[]>(n);
+      LoadResidues(b, primes[k], other.get(), n);
+      width.forward(other.get(), plans[k]);
+      width.pointwise(x, other.get(), n, plans[k]);
     }
-    width.inverse(x.data(), plans[k]);
+    width.inverse(x, plans[k]);
   }
-  other = std::vector<double>();
+  other.reset();
   static const GarnerConstants constants(primes);
-  width.garner(residues[0].data(), residues[1].data(), residues[2].data(), count, plans.data(),
+  width.garner(residues[0].get(), residues[1].get(), residues[2].get(), count, plans.data(),
                constants);
-  for (auto &r : residues) r.resize(count);
   return residues;
 }
 
@@ -291,7 +326,7 @@ std::array<std::vector<double>, 3> ConvolveWith(const Width &width, const Operan
 
 }  // namespace
 
-std::array<std::vector<double>, 3> Convolve([[maybe_unused]] Kernel kernel,
+Convolution Convolve([[maybe_unused]] Kernel kernel,
                                             [[maybe_unused]] const Operand &a,
                                             [[maybe_unused]] const Operand &b,
                                             [[maybe_unused]] std::size_t count) {

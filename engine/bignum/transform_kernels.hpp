@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/bignum/transform.hpp"
@@ -44,7 +45,7 @@ inline constexpr std::size_t kLongestBinary = std::size_t{1} << 18;
 // The first `count` coefficients of the convolution of a and b (a squared when both are
 // the same operand), each as its mixed-radix digits d0 + d1 p0 + d2 p0 p1 (exact integers
 // below the primes): digits[k][i] is d_k of coefficient i.
-std::array<std::vector<double>, 3> Convolve(Kernel kernel, const Operand &a, const Operand &b,
-                                            std::size_t count);
+using Convolution = std::array<std::unique_ptr<double[]>, 3>;
+Convolution Convolve(Kernel kernel, const Operand &a, const Operand &b, std::size_t count);
 
 }  // namespace transform::fma
