@@ -68,8 +68,8 @@ std::vector<Sweep> Sweeps() {
          const Natural a = Groups(n, 1), b = Groups(n, 2);
          return [a, b] { benchmark::DoNotOptimize(natural::Multiply(a, b)); };
        }},
-      {"newton", &natural::Thresholds::newton, {256, 512, 1024, 2048, 4096},
-       {256, 512, 1024, 2048, 4096},
+      {"newton", &natural::Thresholds::newton, {512, 1024, 1536, 2048, 3334, 4096},
+       {512, 768, 1024, 1536, 2048, 3072},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(2 * n, 3), b = Groups(n, 4);
          return [a, b] { benchmark::DoNotOptimize(natural::Divide(a, b)); };

@@ -42,7 +42,7 @@ struct Thresholds {
   // operand, then the transform.
   std::size_t binaryTransform;
 };
-inline constexpr Thresholds kMeasuredThresholds = {96, 192, 2048, 32, 96};
+inline constexpr Thresholds kMeasuredThresholds = {96, 192, 1536, 32, 96};
 
 #if defined(ZORVIK_TUNABLE_THRESHOLDS)
 const Thresholds &CurrentThresholds();
