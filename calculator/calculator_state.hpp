@@ -5,8 +5,8 @@
 #include <string_view>
 
 // The keypad calculator's state, kept program-wide. Texts are UTF-8. The keypad
-// (calculator/keypad.hpp) alone changes it, apart from the two settings, which the
-// settings window writes when the user saves them.
+// (calculator/keypad.hpp) alone changes it; the main window hands it the two settings at
+// start-up and when the user saves them.
 struct CalculatorState {
   // The operations of the operator keys.
   enum class Operation { Add, Subtract, Multiply, Divide, IntDivide, Mod, Power };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/number_text.hpp"
+#include "services/number_text.hpp"
 
 int DigitValue(char32_t c, int base) {
   int value = -1;

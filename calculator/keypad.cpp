@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/characters.hpp"
-#include "app/number_text.hpp"
 #include "calculator/convert_radix.hpp"
 #include "calculator/keypad_result_bound.hpp"
 #include "calculator/pasted_number.hpp"
 #include "engine/bignum/radix.hpp"
 #include "engine/bounds.hpp"
+#include "platform/characters.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 
@@ -81,6 +81,11 @@ Keypad::Keypad(CalculatorState &state) : state_(state), display_("0") {
   state_.firstOperand = display_;
   state_.pendingOperator.reset();
   state_.degreesShown = false;
+}
+
+void Keypad::UseSettings(std::string precisionText, std::string decimalPlacesText) {
+  state_.precisionText = std::move(precisionText);
+  state_.decimalPlacesText = std::move(decimalPlacesText);
 }
 
 // ---- Running a key ---------------------------------------------------------------------

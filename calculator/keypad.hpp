@@ -27,7 +27,7 @@ enum class FunctionKey { Sin, Cos, Tan, Cot, Abs, Int, Square, Cube, DegreesRadi
 
 // The keypad calculator without its window: the display text, the calculator's state and
 // every rule of what a key does to them. The window forwards each key and shows what the
-// key returns and the display; nothing else changes the state (but the settings).
+// key returns and the display; nothing else changes the state.
 class Keypad {
  public:
   using Operation = CalculatorState::Operation;
@@ -46,6 +46,9 @@ class Keypad {
 
   const std::string &Display() const { return display_; }
   const CalculatorState &State() const { return state_; }
+
+  // The "计算精度" and "小数保留位数" settings, as stored: the next key uses them.
+  void UseSettings(std::string precisionText, std::string decimalPlacesText);
 
   // Entry keys.
   Outcome Digit(char digit);  // "0" to "9", "A" to "F"

@@ -8,11 +8,6 @@
 #include <QMenu>
 #include <QShortcut>
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/settings_file.hpp"
-#include "app/settings_window.hpp"
 #include "calculator/display_box.hpp"
 #include "calculator/result_history_file.hpp"
 #include "engine/bounds.hpp"
@@ -24,6 +19,11 @@
 #include "platform/typed_character.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/settings_file.hpp"
+#include "services/settings_window.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -33,8 +33,8 @@ const QString kHistoryFileName = QStringLiteral("历史记录.txt");
 
 }  // namespace
 
-MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
-    : QWidget(parent), globals_(globals), keypad_(globals.calculatorState) {
+MainWindow::MainWindow(CalculatorState &state, ToolWindowValues &values, QWidget *parent)
+    : QWidget(parent), values_(values), keypad_(state) {
   setObjectName("MainWindow");
   setWindowTitle("Zorvik超级计算器");
   SetLayoutSize(this, {542, 390});
@@ -201,16 +201,19 @@ void MainWindow::ConnectKeys() {
 
   connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, MainWindowHelpText()); });
   connect(数据配置按钮, &QPushButton::clicked, this, [this] {
-    SettingsWindow settings(globals_, this);
-    settings.exec();
+    SettingsWindow settings(values_.settingsPath, this);
+    if (settings.exec() == QDialog::Accepted) {
+      keypad_.UseSettings(settings.SavedPrecision().toStdString(),
+                          settings.SavedDecimalPlaces().toStdString());
+    }
   });
-  const std::pair<SuperBtn *, void (*)(AppGlobals &, QWidget *)> tools[] = {
+  const std::pair<SuperBtn *, void (*)(ToolWindowValues &, QWidget *)> tools[] = {
       {算式解析按钮, OpenExpressionCurveWindow}, {曲线拟合按钮, OpenExpressionCurveWindow},
       {联立方程按钮, OpenEquationStatsWindow},   {概要统计按钮, OpenEquationStatsWindow},
       {微积分按钮, OpenCalculusWindow},          {复数运算按钮, OpenComplexWindow},
       {矩阵运算按钮, OpenMatrixWindow},          {傅立叶变换按钮, OpenFourierWindow}};
   for (const auto &[button, open] : tools) {
-    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_, this); });
+    connect(button, &QPushButton::clicked, this, [this, open = open] { open(values_, this); });
   }
   // Keys that type no character: Delete clears all and F9 changes the sign, as in the
   // desktop calculators. Like the keys' own clicks they do nothing where the key is
@@ -279,14 +282,12 @@ void MainWindow::NameKeys() {
 }
 
 void MainWindow::RunCreationStep() {
-  globals_.settingsPath = SettingsPath(globals_.runDirectory);
-  EnsureSettingsFile(globals_.settingsPath);
-  CalculatorState &state = globals_.calculatorState;
-  historyPath_ = QFileInfo(globals_.settingsPath).dir().filePath(kHistoryFileName);
+  values_.settingsPath = SettingsPath(values_.runDirectory);
+  EnsureSettingsFile(values_.settingsPath);
+  historyPath_ = QFileInfo(values_.settingsPath).dir().filePath(kHistoryFileName);
   LoadHistory();
-  state.precisionText = ReadSetting(globals_.settingsPath, settings::kPrecisionKey).toStdString();
-  state.decimalPlacesText =
-      ReadSetting(globals_.settingsPath, settings::kDecimalPlacesKey).toStdString();
+  keypad_.UseSettings(ReadSetting(values_.settingsPath, settings::kPrecisionKey).toStdString(),
+                      ReadSetting(values_.settingsPath, settings::kDecimalPlacesKey).toStdString());
 
   // The keypad starts in base 10 with "0" shown.
   SelectBaseButton(keypad_.State().currentBase);

@@ -9,7 +9,8 @@
 #include "calculator/keypad.hpp"
 #include "calculator/result_history.hpp"
 
-struct AppGlobals;
+struct CalculatorState;
+struct ToolWindowValues;
 class DisplayBox;
 class SuperBtn;
 
@@ -18,7 +19,9 @@ class SuperBtn;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  // The keypad works on `state`; the tool windows it opens keep their values in `values`,
+  // whose files the creation step sets.
+  MainWindow(CalculatorState &state, ToolWindowValues &values, QWidget *parent = nullptr);
 
   QLabel *标签1;
   SuperBtn *帮助按钮;
@@ -107,7 +110,7 @@ class MainWindow : public QWidget {
   void LoadHistory();
   void SaveHistory();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
   Keypad keypad_;
   ResultHistory history_;
   QString historyPath_;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/characters.hpp"
-#include "app/number_text.hpp"
 #include "calculator/convert_radix.hpp"
 #include "engine/bounds.hpp"
+#include "platform/characters.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include "app/characters.hpp"
+#include "platform/characters.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "app/characters.hpp"
+#include "platform/characters.hpp"
 
 QByteArray EncodeGbk(const QString &text) {
   QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);

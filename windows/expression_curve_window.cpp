@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
@@ -21,6 +18,9 @@
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/curve_fit_texts.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
@@ -221,7 +221,7 @@ void ExpressionCurveWindow::Fit() {
                                                : QString::fromStdString(result));
 }
 
-void OpenExpressionCurveWindow(AppGlobals &, QWidget *opener) {
+void OpenExpressionCurveWindow(ToolWindowValues &, QWidget *opener) {
   ExpressionCurveWindow window(opener);
   window.exec();
 }

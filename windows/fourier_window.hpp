@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-struct AppGlobals;
+struct ToolWindowValues;
 class NumericArray;
 class SuperBtn;
 
@@ -20,7 +20,7 @@ class SuperBtn;
 class FourierWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit FourierWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit FourierWindow(ToolWindowValues &values, QWidget *parent = nullptr);
 
   QLabel *标签3;
   SuperBtn *帮助按钮;
@@ -79,5 +79,5 @@ class FourierWindow : public QDialog {
   void OnGridValueEdited(const QString &text);
   void Compute2D();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
 };

@@ -1,4 +1,4 @@
-#include "app/characters.hpp"
+#include "platform/characters.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/number_text.hpp"
+#include "services/number_text.hpp"
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "app/characters.hpp"
+#include "platform/characters.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/characters.hpp"
+#include "platform/characters.hpp"
 
 namespace utf8 {
 
@@ -57,6 +57,6 @@ bool IsValid(std::string_view text) {
 
 bool IsBlank(char32_t c) {
   return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
