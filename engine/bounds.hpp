@@ -102,4 +102,14 @@ inline constexpr std::int64_t kGridElements = std::int64_t{1} << 16;
 inline constexpr int kFourierSamples = 8'192;
 inline constexpr int kEquations = 50;
 
+// ---- Plots ---------------------------------------------------------------------------
+
+// Points at which a plot samples a curve over its range (a spline adds its knots and a few
+// points between close ones). 512 points are one every two to four pixels of a plot as wide
+// as a desktop, so the curve looks smooth at any window size; each point costs one
+// evaluation of the engine's function: 512 evaluations of the longest expression (100,000
+// characters) take about 0.1 s. More points cost time and memory in the chart linearly
+// for no visible gain; far fewer show a curve's corners at large window sizes.
+inline constexpr std::size_t kPlotSamples = 512;
+
 }  // namespace bounds
