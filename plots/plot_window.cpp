@@ -17,8 +17,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -38,16 +38,20 @@ bool IsDark(const QPalette &palette) { return palette.color(QPalette::Window).li
 // Line and marker colours in the order of the chart's curves: strong on a light plot area,
 // lighter on a dark one. The two tones of an integral's area are the first two.
 QList<QColor> CurveColours(const QPalette &palette) {
-  if (IsDark(palette)) return {QColor(0x5a, 0xa9, 0xff), QColor(0xff, 0x8a, 0x5b),
-                               QColor(0x6b, 0xd6, 0x7f), QColor(0xc3, 0x8f, 0xff)};
+  if (IsDark(palette))
+    return {QColor(0x5a, 0xa9, 0xff), QColor(0xff, 0x8a, 0x5b), QColor(0x6b, 0xd6, 0x7f),
+            QColor(0xc3, 0x8f, 0xff)};
   return {QColor(0x1f, 0x6f, 0xd1), QColor(0xd9, 0x54, 0x1e), QColor(0x2e, 0x9e, 0x44),
           QColor(0x8e, 0x44, 0xad)};
 }
 
-// How opaque an area's fill is: the curve and the grid show through it.
-constexpr int kAreaAlpha = 80;
+// How opaque an area's fill is: the curve and the grid show through it. A dark plot area
+// needs more of the colour for the same contrast.
+int AreaAlpha(const QPalette &palette) { return IsDark(palette) ? 120 : 80; }
+
 constexpr qreal kLineWidth = 2.0;
-constexpr qreal kMarkerSize = 9.0;
+constexpr qreal kMarkerSize = 9.0;      // data points
+constexpr qreal kLineMarkerSize = 3.5;  // the samples marked on a line (a radius)
 
 QList<QPointF> QtPoints(std::span<const PlotPoint> points) {
   QList<QPointF> list;
@@ -65,7 +69,8 @@ void ApplyTicks(QValueAxis *axis, const AxisScale &scale) {
   axis->setLabelFormat(Text(scale.labelFormat));
 }
 
-QValueAxis *MakeAxis(const std::string &title, const AxisScale &scale, const QPalette &palette) {
+QValueAxis *MakeAxis(const std::string &title, const AxisScale &scale, const QPalette &palette,
+                     const QFont &font) {
   auto *axis = new QValueAxis;
   axis->setTitleText(Text(title));
   axis->setRange(scale.lo, scale.hi);
@@ -76,8 +81,8 @@ QValueAxis *MakeAxis(const std::string &title, const AxisScale &scale, const QPa
   const QColor text = palette.color(QPalette::WindowText);
   axis->setLabelsBrush(text);
   axis->setTitleBrush(text);
-  axis->setLabelsFont(QApplication::font());
-  axis->setTitleFont(QApplication::font());
+  axis->setLabelsFont(font);
+  axis->setTitleFont(font);
   axis->setLinePenColor(text);
   QColor grid = text;
   grid.setAlpha(45);
@@ -111,7 +116,7 @@ void AddLine(QChart *chart, const Curve &curve, const QColor &colour) {
     series->setPen(pen);
     if (curve.style == CurveStyle::kMarkedLine) {
       series->setPointsVisible(true);
-      series->setMarkerSize(kMarkerSize * 0.7);
+      series->setMarkerSize(kLineMarkerSize);
     }
     first = false;
   }
@@ -127,8 +132,8 @@ void AddMarkers(QChart *chart, const Curve &curve, const QColor &colour) {
   series->setMarkerSize(kMarkerSize);
 }
 
-void AddArea(QChart *chart, const Curve &curve, QColor colour) {
-  colour.setAlpha(kAreaAlpha);
+void AddArea(QChart *chart, const Curve &curve, QColor colour, int alpha) {
+  colour.setAlpha(alpha);
   bool first = true;
   for (std::span<const PlotPoint> run : FiniteRuns(curve.points)) {
     auto *upper = new QLineSeries;
@@ -146,11 +151,14 @@ void AddArea(QChart *chart, const Curve &curve, QColor colour) {
   }
 }
 
-QChart *BuildChart(const Chart &content, const QPalette &palette) {
+// The chart in the colours and font of the window that shows it.
+QChart *BuildChart(const Chart &content, const QWidget &window) {
+  const QPalette palette = window.palette();
+  const QFont font = window.font();
   auto *chart = new QChart;
   chart->setTheme(IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
   chart->setTitle(Text(content.title));
-  QFont titleFont = QApplication::font();
+  QFont titleFont = font;
   titleFont.setBold(true);
   chart->setTitleFont(titleFont);
   chart->setTitleBrush(palette.color(QPalette::WindowText));
@@ -160,15 +168,19 @@ QChart *BuildChart(const Chart &content, const QPalette &palette) {
   chart->setPlotAreaBackgroundVisible(true);
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->legend()->setAlignment(Qt::AlignBottom);
-  chart->legend()->setFont(QApplication::font());
+  chart->legend()->setFont(font);
   chart->legend()->setLabelColor(palette.color(QPalette::WindowText));
 
   const ChartScales scales = ScalesOf(content);
-  chart->addAxis(MakeAxis(content.xTitle, scales.x, palette), Qt::AlignBottom);
-  chart->addAxis(MakeAxis(content.yTitle, scales.y, palette), Qt::AlignLeft);
+  chart->addAxis(MakeAxis(content.xTitle, scales.x, palette, font), Qt::AlignBottom);
+  chart->addAxis(MakeAxis(content.yTitle, scales.y, palette, font), Qt::AlignLeft);
 
+  // Each line and each set of markers has a colour of its own, in the order of the curves.
+  // Separate points are drawn last, over the lines: a curve through a point must not hide
+  // it (a chart draws its series in the order they are added).
   const QList<QColor> colours = CurveColours(palette);
-  qsizetype next = 0;  // the colour of the next line or set of markers
+  std::vector<std::pair<const Curve *, QColor>> markers;
+  qsizetype next = 0;
   for (const Curve &curve : content.curves) {
     switch (curve.style) {
       case CurveStyle::kLine:
@@ -176,16 +188,17 @@ QChart *BuildChart(const Chart &content, const QPalette &palette) {
         AddLine(chart, curve, colours[next++ % colours.size()]);
         break;
       case CurveStyle::kMarkers:
-        AddMarkers(chart, curve, colours[next++ % colours.size()]);
+        markers.emplace_back(&curve, colours[next++ % colours.size()]);
         break;
       case CurveStyle::kAreaAbove:
-        AddArea(chart, curve, colours[0]);
+        AddArea(chart, curve, colours[0], AreaAlpha(palette));
         break;
       case CurveStyle::kAreaBelow:
-        AddArea(chart, curve, colours[1]);
+        AddArea(chart, curve, colours[1], AreaAlpha(palette));
         break;
     }
   }
+  for (const auto &[curve, colour] : markers) AddMarkers(chart, *curve, colour);
   return chart;
 }
 
@@ -232,7 +245,7 @@ void PlotWindow::BuildCharts() {
   for (ChartView *view : 图表) delete view;
   图表.clear();
   for (const Chart &content : figure_.charts) {
-    auto *view = new ChartView(BuildChart(content, palette()), chartsArea_);
+    auto *view = new ChartView(BuildChart(content, *this), chartsArea_);
     view->setObjectName(QString("图表%1").arg(图表.size() + 1));
     view->setAccessibleName(Text(content.title));
     view->setFrameShape(QFrame::NoFrame);
@@ -249,7 +262,8 @@ void PlotWindow::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
   // The charts take their colours and fonts from the desktop when they are built: a new
   // palette (a dark desktop theme) or font builds them anew.
-  if (chartsArea_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
+  if (chartsArea_ &&
+      (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
     BuildCharts();
   }
 }
@@ -299,8 +313,7 @@ QByteArray PlotWindow::SvgBytes() const {
 void PlotWindow::CopyPicture() const { QApplication::clipboard()->setImage(Picture()); }
 
 void PlotWindow::SavePicture() {
-  static QString directory =
-      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  static QString directory = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString png = "PNG 图片 (*.png)", svg = "SVG 图片 (*.svg)";
   QFileDialog dialog(this, "保存图片");
   dialog.setObjectName("保存图片对话框");
@@ -314,8 +327,7 @@ void PlotWindow::SavePicture() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().first();
   directory = QFileInfo(path).absolutePath();
-  const QByteArray bytes =
-      path.endsWith(".svg", Qt::CaseInsensitive) ? SvgBytes() : PngBytes();
+  const QByteArray bytes = path.endsWith(".svg", Qt::CaseInsensitive) ? SvgBytes() : PngBytes();
   if (bytes.isEmpty() || !WriteFileAtomically(path, bytes)) {
     ShowMessage("图片没有保存：无法写入“" + QDir::toNativeSeparators(path) + "”",
                 MessageIcon::Stop);

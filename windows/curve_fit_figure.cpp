@@ -53,8 +53,8 @@ std::vector<double> OverTheSpline(const NumericArray &x) {
     return MergedSamples(std::move(samples), {x.Values().begin(), x.Values().end()});
   }
   for (std::size_t k = 0; k + 1 < n; ++k) {
-    samples = MergedSamples(std::move(samples),
-                            EvenSamples(x[k], x[k + 1], kSplineIntervalSamples + 1));
+    samples =
+        MergedSamples(std::move(samples), EvenSamples(x[k], x[k + 1], kSplineIntervalSamples + 1));
   }
   return samples;
 }
@@ -90,8 +90,8 @@ std::optional<Figure> SplineValueFigure(const NumericArray &x, const NumericArra
   const std::optional<NumericArray> table = SplineTable(x, y);
   double value = 0;
   if (!table || !CurveFit::SplineValue(x, *table, point, value)) return std::nullopt;
-  Chart chart = FitChart("三次样条插值：x = " + NumberToText(point) + " 处 y = " +
-                         NumberToText(value));
+  Chart chart =
+      FitChart("三次样条插值：x = " + NumberToText(point) + " 处 y = " + NumberToText(value));
   chart.curves.push_back(DataPoints(x, YForEachX(x, y)));
   chart.curves.push_back(SplineCurve(x, *table));
   chart.curves.push_back({"插值点", CurveStyle::kMarkers, {{point, value}}});

@@ -28,9 +28,8 @@ std::optional<LeastSquaresFit> FitLeastSquares(const NumericArray &x, const Nume
   // One coefficient fewer than points: with a single point there is nothing to fit, and
   // the fit refuses the empty coefficient array.
   LeastSquaresFit fit{Zeros(n - 1), Zeros(n - 1), Zeros(n), Zeros(n)};
-  if (!CurveFit::LeastSquares(x, y, fit.coefficients, fit.fitted, fit.residuals,
-                              fit.standardError, fit.coefficientErrors, fit.rSquared, fit.r,
-                              fit.singular)) {
+  if (!CurveFit::LeastSquares(x, y, fit.coefficients, fit.fitted, fit.residuals, fit.standardError,
+                              fit.coefficientErrors, fit.rSquared, fit.r, fit.singular)) {
     return std::nullopt;
   }
   return fit;

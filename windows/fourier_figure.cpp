@@ -44,7 +44,9 @@ Chart PeriodogramChart(std::span<const double> re, std::span<const double> im) {
   const bool byFrequency =
       std::all_of(im.begin(), im.begin() + count, [](double f) { return std::isfinite(f); });
   Chart chart{byFrequency ? "能谱周期图" : "能谱周期图（时间间隔为0，没有频率，按序号画出）",
-              byFrequency ? "频率" : "序号 k", "功率", {}};
+              byFrequency ? "频率" : "序号 k",
+              "功率",
+              {}};
   Curve power{"功率", StyleFor(count), {}};
   for (std::size_t k = 0; k < count; ++k) {
     power.points.push_back({byFrequency ? im[k] : static_cast<double>(k), re[k]});
@@ -61,7 +63,8 @@ std::optional<Figure> FourierFigure(const FourierRequest &request) {
   const std::span<const double> re = request.re.Values().first(count);
   const std::span<const double> im = request.im.Values().first(count);
   Figure figure{"傅立叶变换图形", {}};
-  figure.charts.push_back(PartsChart("输入数据", request.inputRe.Values(), request.inputIm.Values()));
+  figure.charts.push_back(
+      PartsChart("输入数据", request.inputRe.Values(), request.inputIm.Values()));
   switch (request.operation) {
     case FourierOperation::kTransform:
       figure.charts.push_back(MagnitudeChart(re, im));

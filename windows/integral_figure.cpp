@@ -59,8 +59,8 @@ std::optional<Figure> IntegralFigure(const IntegralRequest &request) {
   if (request.integrated) {
     const auto first = std::find_if(curve.points.begin(), curve.points.end(),
                                     [lo](const PlotPoint &p) { return p.x >= lo; });
-    const auto last = std::find_if(first, curve.points.end(),
-                                   [hi](const PlotPoint &p) { return p.x > hi; });
+    const auto last =
+        std::find_if(first, curve.points.end(), [hi](const PlotPoint &p) { return p.x > hi; });
     const std::span<const PlotPoint> between(first, last);
     const Curve areas[] = {{"x轴上方的面积", CurveStyle::kAreaAbove, AreaAbove(between)},
                            {"x轴下方的面积", CurveStyle::kAreaBelow, AreaBelow(between)}};

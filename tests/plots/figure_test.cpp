@@ -76,10 +76,10 @@ TEST(AreaTest, EachToneEndsOnTheAxisWhereTheCurveCrossesIt) {
   const std::vector<PlotPoint> above = AreaAbove(curve);
   const std::vector<PlotPoint> below = AreaBelow(curve);
   // The crossing between (0, -1) and (1, 3) is at x = 0.25.
-  const std::vector<std::pair<double, double>> expectAbove = {
-      {0, 0}, {0.25, 0}, {1, 3}, {2, 1}, {3, kNaN}, {4, 0}};
-  const std::vector<std::pair<double, double>> expectBelow = {
-      {0, -1}, {0.25, 0}, {1, 0}, {2, 0}, {3, kNaN}, {4, -2}};
+  const std::vector<std::pair<double, double>> expectAbove = {{0, 0}, {0.25, 0}, {1, 3},
+                                                              {2, 1}, {3, kNaN}, {4, 0}};
+  const std::vector<std::pair<double, double>> expectBelow = {{0, -1}, {0.25, 0}, {1, 0},
+                                                              {2, 0},  {3, kNaN}, {4, -2}};
   ASSERT_EQ(above.size(), expectAbove.size());
   ASSERT_EQ(below.size(), expectBelow.size());
   for (std::size_t i = 0; i < above.size(); ++i) {

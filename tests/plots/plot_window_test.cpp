@@ -27,7 +27,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 Figure TwoCharts() {
   Chart line{"直线", "自变量 x", "函数值 y", {{"y = 2x", CurveStyle::kLine, {}}}};
   for (int i = 0; i <= 10; ++i) line.curves[0].points.push_back({double(i), 2.0 * i});
-  Chart gap{"间断", "序号 k", "幅值", {{"值", CurveStyle::kMarkedLine, {{0, 1}, {1, kNaN}, {2, 3}, {3, 4}}}}};
+  Chart gap{"间断",
+            "序号 k",
+            "幅值",
+            {{"值", CurveStyle::kMarkedLine, {{0, 1}, {1, kNaN}, {2, 3}, {3, 4}}}}};
   return {"测试图形", {line, gap}};
 }
 
@@ -47,8 +50,8 @@ QPointF Range(const QValueAxis *axis) { return {axis->min(), axis->max()}; }
 
 void Wheel(QChartView *view, int delta) {
   const QPoint at = view->viewport()->rect().center();
-  QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(view->viewport(), &wheel);
 }
 
@@ -144,14 +147,16 @@ TEST_F(PlotWindowTest, SavesPngAndSvgAndReportsAFailedWrite) {
   InPlot(TwoCharts(), [&](PlotWindow *plot) {
     QAction *save = plot->actions()[1];
     const auto saveAs = [save](const QString &path) {
-      WithDialog([save] { save->trigger(); }, [&](QWidget *dialog) {
-        auto *files = qobject_cast<QFileDialog *>(dialog);
-        ASSERT_TRUE(files);
-        EXPECT_EQ(files->nameFilters(), QStringList({"PNG 图片 (*.png)", "SVG 图片 (*.svg)"}));
-        // The name typed, then the save button.
-        Find<QLineEdit>(files, "fileNameEdit")->setText(path);
-        QMetaObject::invokeMethod(files, "accept");
-      });
+      WithDialog(
+          [save] { save->trigger(); },
+          [&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(files->nameFilters(), QStringList({"PNG 图片 (*.png)", "SVG 图片 (*.svg)"}));
+            // The name typed, then the save button.
+            Find<QLineEdit>(files, "fileNameEdit")->setText(path);
+            QMetaObject::invokeMethod(files, "accept");
+          });
     };
     const QString png = directory.filePath("图.png"), svg = directory.filePath("图.svg");
     saveAs(png);
@@ -165,7 +170,8 @@ TEST_F(PlotWindowTest, SavesPngAndSvgAndReportsAFailedWrite) {
     EXPECT_TRUE(bytes->contains("直线"));  // the charts' texts are in it as text
 
     // A disk that refuses the file: the user is told, no file appears.
-    const FileWriteFailureHook previous = SetFileWriteFailureHook([](const QString &) { return true; });
+    const FileWriteFailureHook previous =
+        SetFileWriteFailureHook([](const QString &) { return true; });
     const QString refused = directory.filePath("满.png");
     const std::vector<ShownMessage> messages = AnswerMessages([&] { saveAs(refused); });
     SetFileWriteFailureHook(previous);
@@ -199,7 +205,9 @@ TEST_F(PlotWindowTest, FollowsThePalette) {
 }
 
 TEST_F(PlotWindowTest, HugeValuesGetFiniteAxesAndZoomStopsBeforeTheDoublesEnd) {
-  Chart huge{"极大值", "x", "y",
+  Chart huge{"极大值",
+             "x",
+             "y",
              {{"y", CurveStyle::kLine, {{-1e300, 1e300}, {0, kNaN}, {1e300, -1e300}, {2e300, 5}}}}};
   InPlot({"极大值", {huge}}, [](PlotWindow *plot) {
     QChartView *view = plot->图表[0];

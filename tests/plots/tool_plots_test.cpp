@@ -91,21 +91,22 @@ TEST_F(ToolPlotsTest, TheFitPlotDrawsTheFitTheResultShows) {
     ASSERT_TRUE(fit);
     const std::vector<double> fitted = Block(result, "y估值：");
 
-    WithPlot([&] { Click(dialog, "拟合图形超级按钮"); }, [&](PlotWindow *plot) {
-      ASSERT_EQ(plot->图表.size(), 1u);
-      const QList<QPointF> points = CurvePoints(plot->图表[0], "数据点");
-      ASSERT_EQ(points.size(), 4);
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(points[i], QPointF(x[i], y[i])) << i;
-      const QList<QPointF> curve = CurvePoints(plot->图表[0], "拟合曲线");
-      EXPECT_GE(curve.size(), 512);
-      for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(ValueAt(curve, x[i]), fit->fitted[i]) << i;
-        EXPECT_EQ(NumberToText(ValueAt(curve, x[i])), NumberToText(fitted[i])) << i;
-      }
-      for (const QPointF &p : curve) {
-        ASSERT_EQ(p.y(), CurveFit::PolynomialValue(fit->coefficients, p.x())) << p.x();
-      }
-    });
+    WithPlot([&] { Click(dialog, "拟合图形超级按钮"); },
+             [&](PlotWindow *plot) {
+               ASSERT_EQ(plot->图表.size(), 1u);
+               const QList<QPointF> points = CurvePoints(plot->图表[0], "数据点");
+               ASSERT_EQ(points.size(), 4);
+               for (int i = 0; i < 4; ++i) EXPECT_EQ(points[i], QPointF(x[i], y[i])) << i;
+               const QList<QPointF> curve = CurvePoints(plot->图表[0], "拟合曲线");
+               EXPECT_GE(curve.size(), 512);
+               for (std::size_t i = 0; i < 4; ++i) {
+                 EXPECT_EQ(ValueAt(curve, x[i]), fit->fitted[i]) << i;
+                 EXPECT_EQ(NumberToText(ValueAt(curve, x[i])), NumberToText(fitted[i])) << i;
+               }
+               for (const QPointF &p : curve) {
+                 ASSERT_EQ(p.y(), CurveFit::PolynomialValue(fit->coefficients, p.x())) << p.x();
+               }
+             });
 
     // A new mode empties the result box, and the plot goes with it.
     Click(dialog, "三次多项式方程单选框");
@@ -118,7 +119,8 @@ TEST_F(ToolPlotsTest, TheIntegralPlotDrawsTheExpressionAndItsArea) {
     ExpectPlotButton(dialog, "算式图形超级按钮", false);
     const auto integrate = [dialog](const QString &expression, const QString &upper,
                                     const QString &lower) {
-      for (const char *box : {"计算表达式编辑框", "积分上限编辑框", "积分下限编辑框", "误差编辑框"}) {
+      for (const char *box :
+           {"计算表达式编辑框", "积分上限编辑框", "积分下限编辑框", "误差编辑框"}) {
         Find<QLineEdit>(dialog, box)->clear();
       }
       Type(Find<QLineEdit>(dialog, "计算表达式编辑框"), expression);
@@ -131,41 +133,44 @@ TEST_F(ToolPlotsTest, TheIntegralPlotDrawsTheExpressionAndItsArea) {
 
     ASSERT_EQ(integrate("x*x-1", "3", "0"), "6");
     ExpectPlotButton(dialog, "算式图形超级按钮", true);
-    WithPlot([&] { Click(dialog, "算式图形超级按钮"); }, [](PlotWindow *plot) {
-      const QChartView *view = plot->图表[0];
-      EXPECT_EQ(view->chart()->title(), "y = x*x-1，从 0 到 3 的积分 = 6");
-      EXPECT_EQ(LegendNames(view), QStringList({"x轴上方的面积", "x轴下方的面积", "y = x*x-1"}));
-      const QList<QPointF> curve = CurvePoints(view, "y = x*x-1");
-      EXPECT_GE(curve.size(), 512);
-      const double xs[] = {-0.3, 0, 3, 3.3};
-      for (double x : xs) EXPECT_DOUBLE_EQ(ValueAt(curve, x), x * x - 1) << x;
-      for (const QPointF &p : curve) ASSERT_EQ(p.y(), p.x() * p.x() - 1) << p.x();
-      for (const QPointF &p : CurvePoints(view, "x轴上方的面积")) {
-        ASSERT_TRUE(p.x() >= 0 && p.x() <= 3 && p.y() >= 0) << p.x();
-      }
-      for (const QPointF &p : CurvePoints(view, "x轴下方的面积")) {
-        ASSERT_TRUE(p.x() >= 0 && p.x() <= 3 && p.y() <= 0) << p.x();
-        if (p.x() > 1.01) {
-          ASSERT_EQ(p.y(), 0) << p.x();
-        }
-      }
-    });
+    WithPlot([&] { Click(dialog, "算式图形超级按钮"); },
+             [](PlotWindow *plot) {
+               const QChartView *view = plot->图表[0];
+               EXPECT_EQ(view->chart()->title(), "y = x*x-1，从 0 到 3 的积分 = 6");
+               EXPECT_EQ(LegendNames(view),
+                         QStringList({"x轴上方的面积", "x轴下方的面积", "y = x*x-1"}));
+               const QList<QPointF> curve = CurvePoints(view, "y = x*x-1");
+               EXPECT_GE(curve.size(), 512);
+               const double xs[] = {-0.3, 0, 3, 3.3};
+               for (double x : xs) EXPECT_DOUBLE_EQ(ValueAt(curve, x), x * x - 1) << x;
+               for (const QPointF &p : curve) ASSERT_EQ(p.y(), p.x() * p.x() - 1) << p.x();
+               for (const QPointF &p : CurvePoints(view, "x轴上方的面积")) {
+                 ASSERT_TRUE(p.x() >= 0 && p.x() <= 3 && p.y() >= 0) << p.x();
+               }
+               for (const QPointF &p : CurvePoints(view, "x轴下方的面积")) {
+                 ASSERT_TRUE(p.x() >= 0 && p.x() <= 3 && p.y() <= 0) << p.x();
+                 if (p.x() > 1.01) {
+                   ASSERT_EQ(p.y(), 0) << p.x();
+                 }
+               }
+             });
 
     // 1/x cannot be evaluated at 0: the integral fails, the plot shows why with a gap.
     ASSERT_EQ(integrate("1/x", "1", "-1"), "解析失败");
     ExpectPlotButton(dialog, "算式图形超级按钮", true);
-    WithPlot([&] { Click(dialog, "算式图形超级按钮"); }, [](PlotWindow *plot) {
-      const QChartView *view = plot->图表[0];
-      EXPECT_EQ(view->chart()->title(), "y = 1/x，从 -1 到 1 的积分：解析失败");
-      EXPECT_EQ(LegendNames(view), QStringList({"y = 1/x"}));
-      const QList<QPointF> curve = CurvePoints(view, "y = 1/x");
-      for (const QPointF &p : curve) ASSERT_EQ(p.y(), 1 / p.x()) << p.x();
-      for (double x : {-1.0, 1.0}) EXPECT_EQ(ValueAt(curve, x), 1 / x);
-      // x = 0 is a sample that fails: a gap between two series, no line across the pole.
-      EXPECT_EQ(SeriesCount(view, "y = 1/x"), 2);
-      for (const QPointF &p : curve) ASSERT_NE(p.x(), 0);
-      EXPECT_TRUE(std::isfinite(Axis(view, Qt::Vertical)->max()));
-    });
+    WithPlot([&] { Click(dialog, "算式图形超级按钮"); },
+             [](PlotWindow *plot) {
+               const QChartView *view = plot->图表[0];
+               EXPECT_EQ(view->chart()->title(), "y = 1/x，从 -1 到 1 的积分：解析失败");
+               EXPECT_EQ(LegendNames(view), QStringList({"y = 1/x"}));
+               const QList<QPointF> curve = CurvePoints(view, "y = 1/x");
+               for (const QPointF &p : curve) ASSERT_EQ(p.y(), 1 / p.x()) << p.x();
+               for (double x : {-1.0, 1.0}) EXPECT_EQ(ValueAt(curve, x), 1 / x);
+               // x = 0 is a sample that fails: a gap between two series, no line across the pole.
+               EXPECT_EQ(SeriesCount(view, "y = 1/x"), 2);
+               for (const QPointF &p : curve) ASSERT_NE(p.x(), 0);
+               EXPECT_TRUE(std::isfinite(Axis(view, Qt::Vertical)->max()));
+             });
 
     ASSERT_EQ(integrate("x^2", "1", "0"), "解析失败");
     ExpectPlotButton(dialog, "算式图形超级按钮", false);
@@ -188,19 +193,20 @@ TEST_F(ToolPlotsTest, TheFourierPlotDrawsTheInputAndTheTransformTheListsShow) {
 
     NumericArray re = NumericArray::Vector({1, 2, 3, 4}), im = NumericArray::Vector({0, 0.5, 0, 0});
     ASSERT_TRUE(FourierTransform::Transform(re, im, 4));
-    WithPlot([&] { Click(dialog, "图形按钮"); }, [&](PlotWindow *plot) {
-      ASSERT_EQ(plot->图表.size(), 2u);
-      EXPECT_EQ(CurvePoints(plot->图表[0], "实部"),
-                QList<QPointF>({{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
-      EXPECT_EQ(CurvePoints(plot->图表[0], "虚部"),
-                QList<QPointF>({{0, 0}, {1, 0.5}, {2, 0}, {3, 0}}));
-      const QList<QPointF> magnitude = CurvePoints(plot->图表[1], "|X(k)|");
-      ASSERT_EQ(magnitude.size(), 4);
-      for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(magnitude[k], QPointF(k, std::hypot(re[k], im[k]))) << k;
-      }
-      EXPECT_EQ(Axis(plot->图表[1], Qt::Horizontal)->titleText(), "序号 k");
-    });
+    WithPlot([&] { Click(dialog, "图形按钮"); },
+             [&](PlotWindow *plot) {
+               ASSERT_EQ(plot->图表.size(), 2u);
+               EXPECT_EQ(CurvePoints(plot->图表[0], "实部"),
+                         QList<QPointF>({{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+               EXPECT_EQ(CurvePoints(plot->图表[0], "虚部"),
+                         QList<QPointF>({{0, 0}, {1, 0.5}, {2, 0}, {3, 0}}));
+               const QList<QPointF> magnitude = CurvePoints(plot->图表[1], "|X(k)|");
+               ASSERT_EQ(magnitude.size(), 4);
+               for (int k = 0; k < 4; ++k) {
+                 EXPECT_EQ(magnitude[k], QPointF(k, std::hypot(re[k], im[k]))) << k;
+               }
+               EXPECT_EQ(Axis(plot->图表[1], Qt::Horizontal)->titleText(), "序号 k");
+             });
 
     // A changed list is no longer what was computed.
     AddValues(dialog, "数值编辑框", "添加按钮", {"7"});
@@ -213,10 +219,11 @@ TEST_F(ToolPlotsTest, TheFourierPlotDrawsTheInputAndTheTransformTheListsShow) {
     Click(dialog, "开始计算按钮");
     EXPECT_EQ(ItemTexts(dialog, "实数集列表框"), QStringList({"-1.#IND"}));
     ExpectPlotButton(dialog, "图形按钮", true);
-    WithPlot([&] { Click(dialog, "图形按钮"); }, [](PlotWindow *plot) {
-      EXPECT_TRUE(CurvePoints(plot->图表[1], "实部").isEmpty());
-      EXPECT_TRUE(LegendNames(plot->图表[1]).contains("实部"));
-    });
+    WithPlot([&] { Click(dialog, "图形按钮"); },
+             [](PlotWindow *plot) {
+               EXPECT_TRUE(CurvePoints(plot->图表[1], "实部").isEmpty());
+               EXPECT_TRUE(LegendNames(plot->图表[1]).contains("实部"));
+             });
   });
 }
 

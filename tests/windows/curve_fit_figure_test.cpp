@@ -6,16 +6,10 @@
 #include <cmath>
 
 #include "engine/bounds.hpp"
+#include "tests/plots/named_curve.hpp"
 #include "windows/curve_fit_texts.hpp"
 
 namespace {
-
-const Curve *Named(const Chart &chart, const std::string &name) {
-  for (const Curve &curve : chart.curves) {
-    if (curve.name == name) return &curve;
-  }
-  return nullptr;
-}
 
 // The curve's value at x, which must be one of its points.
 double ValueAt(const Curve &curve, double x) {
@@ -99,9 +93,7 @@ TEST(CurveFitFigureTest, SplineValueDrawsTheSplineThroughThePointsAndItsValue) {
   ASSERT_TRUE(spline);
   // The natural spline through (0, 0), (1, 1), (2, 0): 1.5 t - 0.5 t^3 on the first
   // interval, symmetric on the second; through every knot.
-  const struct {
-    double x, y;
-  } table[] = {{0, 0}, {0.5, 0.6875}, {1, 1}, {1.5, 0.6875}, {2, 0}};
+  const struct { double x, y; } table[] = {{0, 0}, {0.5, 0.6875}, {1, 1}, {1.5, 0.6875}, {2, 0}};
   for (const auto &row : table) EXPECT_DOUBLE_EQ(ValueAt(*spline, row.x), row.y) << row.x;
   for (const PlotPoint &p : spline->points) {
     const double t = std::min(p.x, 2 - p.x);

@@ -5,19 +5,13 @@
 #include <cmath>
 
 #include "engine/fourier/fourier_transform.hpp"
+#include "tests/plots/named_curve.hpp"
 
 namespace {
 
-const Curve *Named(const Chart &chart, const std::string &name) {
-  for (const Curve &curve : chart.curves) {
-    if (curve.name == name) return &curve;
-  }
-  return nullptr;
-}
-
 // The request of one press of "开始计算": the input, and the engine's results.
-FourierRequest Computed(FourierOperation operation, std::vector<double> re,
-                        std::vector<double> im, double dt = 1, int window = 0) {
+FourierRequest Computed(FourierOperation operation, std::vector<double> re, std::vector<double> im,
+                        double dt = 1, int window = 0) {
   FourierRequest request{operation, NumericArray::Vector(re), NumericArray::Vector(im),
                          NumericArray::Vector(re), NumericArray::Vector(im)};
   const int n = static_cast<int>(re.size());
@@ -90,7 +84,8 @@ TEST(FourierFigureTest, InverseAndWindowShowTheirSequences) {
 }
 
 TEST(FourierFigureTest, PeriodogramAgainstFrequencyOrIndexWhenThereIsNone) {
-  FourierRequest request = Computed(FourierOperation::kPeriodogram, {1, 2, 3, 4}, {0, 0, 0, 0}, 0.5);
+  FourierRequest request =
+      Computed(FourierOperation::kPeriodogram, {1, 2, 3, 4}, {0, 0, 0, 0}, 0.5);
   std::optional<Figure> figure = FourierFigure(request);
   ASSERT_TRUE(figure);
   const Chart &byFrequency = figure->charts[1];

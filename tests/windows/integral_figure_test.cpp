@@ -7,15 +7,9 @@
 #include <limits>
 
 #include "engine/bounds.hpp"
+#include "tests/plots/named_curve.hpp"
 
 namespace {
-
-const Curve *Named(const Chart &chart, const std::string &name) {
-  for (const Curve &curve : chart.curves) {
-    if (curve.name == name) return &curve;
-  }
-  return nullptr;
-}
 
 TEST(IntegralFigureTest, DrawsTheExpressionBeyondTheLimitsAndTheAreaBetweenThem) {
   const std::optional<Figure> figure = IntegralFigure({"x*x-1", 3, 0, true, 6});
