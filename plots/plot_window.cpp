@@ -26,6 +26,7 @@
 #include "platform/files.hpp"
 #include "platform/message_box.hpp"
 #include "platform/super_btn.hpp"
+#include "platform/window_frame.hpp"
 #include "plots/chart_view.hpp"
 #include "plots/show_plot.hpp"
 
@@ -209,25 +210,24 @@ PlotWindow::PlotWindow(Figure figure, QWidget *parent)
   setObjectName("PlotWindow");
   setWindowTitle(Text(figure_.title));
   setWindowModality(Qt::WindowModal);
-  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  // Frameless, the window has no system edges to drag: the grip in its corner resizes it.
   setSizeGripEnabled(true);
 
+  // The title bar above the charts: the strip, and "×" beside it.
   auto *grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(4);
   标签1 = PlaceTitleStrip(this, "标签1", {});
-  标签1->setFixedHeight(15);
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {}, "×");
-  关闭按钮->setFixedSize(14, 15);
   grid->addWidget(标签1, 0, 0);
-  grid->addWidget(关闭按钮, 0, 0, Qt::AlignRight);
+  grid->addWidget(关闭按钮, 0, 1);
   chartsArea_ = new QWidget(this);
   auto *charts = new QVBoxLayout(chartsArea_);
   charts->setContentsMargins(0, 0, 0, 0);
   charts->setSpacing(4);
-  grid->addWidget(chartsArea_, 1, 0);
+  grid->addWidget(chartsArea_, 1, 0, 1, 2);
   grid->setRowStretch(1, 1);
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  SizeTitleBar();
 
   auto *copy = new QAction("复制图片", this);
   auto *save = new QAction("保存图片…", this);
@@ -235,10 +235,21 @@ PlotWindow::PlotWindow(Figure figure, QWidget *parent)
   connect(save, &QAction::triggered, this, &PlotWindow::SavePicture);
   addActions({copy, save});
   BuildCharts();
+  FrameWindow(this, {标签1, 关闭按钮, nullptr, nullptr});
 
+  // Room for the charts' titles, axes and legends, as large as the text is.
+  const double scale = LayoutScale(this);
   const int chartCount = static_cast<int>(figure_.charts.size());
-  setMinimumSize(320, 160 + 120 * chartCount);
-  resize(640, 240 + 240 * chartCount);
+  setMinimumSize(QSize(320, 160 + 120 * chartCount) * scale);
+  resize(QSize(640, 240 + 240 * chartCount) * scale);
+}
+
+// The strip and "×" are as tall as in the other windows, which draw them 15 pixels high at
+// 9 points and larger with the font.
+void PlotWindow::SizeTitleBar() {
+  const double scale = LayoutScale(this);
+  标签1->setFixedHeight(qRound(15 * scale));
+  关闭按钮->setFixedSize(qRound(14 * scale), qRound(15 * scale));
 }
 
 void PlotWindow::BuildCharts() {
@@ -264,6 +275,7 @@ void PlotWindow::changeEvent(QEvent *event) {
   // palette (a dark desktop theme) or font builds them anew.
   if (chartsArea_ &&
       (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
+    SizeTitleBar();
     BuildCharts();
   }
 }
@@ -337,14 +349,8 @@ void PlotWindow::SavePicture() {
 bool PlotsAvailable() { return true; }
 
 void ShowPlot(QWidget *toolWindow, const Figure &figure) {
+  // Over the tool window, centred on it (the frame places it), and whole on its screen.
   PlotWindow window(figure, toolWindow);
-  // Over the tool window, centred on it, and whole on its screen.
-  const QRect screen = toolWindow->screen()->availableGeometry();
-  window.resize(window.size().boundedTo(screen.size()));
-  QRect place(QPoint(0, 0), window.size());
-  place.moveCenter(toolWindow->frameGeometry().center());
-  place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() - place.width() + 1));
-  place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() - place.height() + 1));
-  window.move(place.topLeft());
+  window.resize(window.size().boundedTo(toolWindow->screen()->availableGeometry().size()));
   window.exec();
 }

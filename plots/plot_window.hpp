@@ -34,6 +34,7 @@ class PlotWindow : public QDialog {
   void changeEvent(QEvent *event) override;
 
  private:
+  void SizeTitleBar();
   void BuildCharts();
   void CopyPicture() const;
   void SavePicture();

@@ -11,6 +11,7 @@
 #include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
@@ -19,6 +20,7 @@
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "plots/show_plot.hpp"
 #include "windows/curve_fit_figure.hpp"
 #include "windows/curve_fit_texts.hpp"
@@ -28,7 +30,7 @@
 
 namespace {
 
-// How far the result heading and box move when the y list appears or goes.
+// How far (in drawn pixels) the result heading and box move when the y list appears or goes.
 constexpr int kYListWidth = 100;
 
 // Romberg values that differ by no more than this cannot be told apart from rounding.
@@ -39,9 +41,9 @@ constexpr double kSmallestTolerance = 0.0000001;
 ExpressionCurveWindow::ExpressionCurveWindow(QWidget *parent) : QDialog(parent) {
   setObjectName("ExpressionCurveWindow");
   setWindowTitle("算式解析、曲线拟合运算");
-  setFixedSize(476, 370);
-  move(50, 50);
+  SetLayoutSize(this, {476, 370});
   BuildLayout();
+  FrameWindow(this, {标签1, 关闭按钮, nullptr, 帮助按钮});
   ConnectHandlers();
 }
 
@@ -50,7 +52,7 @@ ExpressionCurveWindow::ExpressionCurveWindow(QWidget *parent) : QDialog(parent) 
 ExpressionCurveWindow::~ExpressionCurveWindow() { disconnect(focusWatch_); }
 
 void ExpressionCurveWindow::BuildLayout() {
-  标签1 = PlaceTitleStrip(this, "标签1", {4, 3, 457, 15});
+  标签1 = PlaceTitleStrip(this, "标签1", {4, 3, 372, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {376, 3, 71, 29}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {448, 3, 14, 15}, "×");
 
@@ -65,15 +67,21 @@ void ExpressionCurveWindow::BuildLayout() {
   积分下限编辑框 = PlaceControl<QLineEdit>(分组框1, "积分下限编辑框", {229, 43, 80, 20});
   透明标签7 = PlaceControl<TransLabel>(分组框1, "透明标签7", {320, 43, 32, 16}, "误差");
   误差编辑框 = PlaceControl<QLineEdit>(分组框1, "误差编辑框", {360, 43, 80, 16});
-  算式解析超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式解析超级按钮", {371, 69, 68, 20}, "解析");
   // The result box gives the plot button room; it stays wider than any number it shows.
   结果编辑框 = PlaceControl<QLineEdit>(分组框1, "结果编辑框", {71, 70, 248, 20});
   算式图形超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式图形超级按钮", {323, 69, 44, 20}, "图形");
   算式图形超级按钮->setAccessibleName("积分图形");
   算式图形超级按钮->setToolTip("画出算式的曲线和积分的面积（先按“解析”）");
+  算式解析超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式解析超级按钮", {371, 69, 68, 20}, "解析");
   // These two captions belong to the window and lie over the group box.
   透明标签6 = PlaceControl<TransLabel>(this, "透明标签6", {174, 82, 56, 24}, "积分下限");
   透明标签8 = PlaceControl<TransLabel>(this, "透明标签8", {17, 112, 48, 16}, "结果值");
+  CaptionField(透明标签4, 计算表达式编辑框);
+  CaptionField(透明标签5, 积分上限编辑框);
+  CaptionField(透明标签6, 积分下限编辑框);
+  CaptionField(透明标签7, 误差编辑框);
+  // Both groups show a result value.
+  CaptionField(透明标签8, 结果编辑框, "算式解析结果值");
   for (QLineEdit *box : {积分上限编辑框, 积分下限编辑框, 误差编辑框, 结果编辑框}) {
     SetInputFilter(box, InputFilter::RealNumber);
   }
@@ -86,10 +94,10 @@ void ExpressionCurveWindow::BuildLayout() {
       PlaceControl<QRadioButton>(group, "三次样条插值单选框", {108, 16, 96, 24}, "三次样条插值");
   三次多项式方程单选框 = PlaceControl<QRadioButton>(group, "三次多项式方程单选框",
                                                     {207, 16, 112, 24}, "三次多项式方程");
-  运算超级按钮 = PlaceControl<SuperBtn>(group, "运算超级按钮", {371, 18, 68, 20}, "运算");
   拟合图形超级按钮 = PlaceControl<SuperBtn>(group, "拟合图形超级按钮", {323, 18, 44, 20}, "图形");
   拟合图形超级按钮->setAccessibleName("拟合图形");
   拟合图形超级按钮->setToolTip("画出数据点和拟合的曲线（先按“运算”）");
+  运算超级按钮 = PlaceControl<SuperBtn>(group, "运算超级按钮", {371, 18, 68, 20}, "运算");
   透明标签2 = PlaceControl<TransLabel>(group, "透明标签2", {17, 42, 76, 19}, "操作值 ↓");
   独立变量观察值编辑框 = PlaceControl<QLineEdit>(group, "独立变量观察值编辑框", {16, 62, 74, 20});
   SetInputFilter(独立变量观察值编辑框, InputFilter::RealNumber);
@@ -110,6 +118,11 @@ void ExpressionCurveWindow::BuildLayout() {
       PlaceControl<MultiLineBox>(group, "曲线拟合结果值编辑框", {206, 62, 235, 120});
   SetInputFilter(曲线拟合结果值编辑框, InputFilter::ReadOnly);
 
+  CaptionField(透明标签2, 独立变量观察值编辑框);
+  CaptionField(透明标签, 二乘曲线拟合列表框);
+  CaptionField(y值透明标签, y值列表框);
+  CaptionField(结果值透明标签, 曲线拟合结果值编辑框, "曲线拟合结果值");
+
   二乘曲线拟合单选框->setChecked(true);
   y值透明标签->hide();
   y值列表框->hide();
@@ -122,8 +135,8 @@ void ExpressionCurveWindow::BuildLayout() {
 }
 
 void ExpressionCurveWindow::ConnectHandlers() {
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(ExpressionCurveHelpText()); });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  connect(帮助按钮, &QPushButton::clicked, this,
+          [this] { ShowHelp(this, ExpressionCurveHelpText()); });
   connect(算式解析超级按钮, &QPushButton::clicked, this, &ExpressionCurveWindow::Integrate);
   connect(算式图形超级按钮, &QPushButton::clicked, this, [this] {
     if (integralFigure_) ShowPlot(this, *integralFigure_);
@@ -179,12 +192,13 @@ void ExpressionCurveWindow::Integrate() {
 // never pushed past the group's border.
 void ExpressionCurveWindow::ShowOneList(const char *heading) {
   透明标签->setText(QString::fromUtf8(heading));
+  CaptionField(透明标签, 二乘曲线拟合列表框);
   ForgetFit();
   targetList_ = 二乘曲线拟合列表框;
   if (!yListShown_) return;
-  结果值透明标签->move(结果值透明标签->x() - kYListWidth, 结果值透明标签->y());
-  曲线拟合结果值编辑框->setGeometry(
-      曲线拟合结果值编辑框->geometry().adjusted(-kYListWidth, 0, 0, 0));
+  SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(-kYListWidth, 0));
+  SetLayoutGeometry(曲线拟合结果值编辑框,
+                    LayoutGeometry(曲线拟合结果值编辑框).adjusted(-kYListWidth, 0, 0, 0));
   y值列表框->hide();
   y值透明标签->hide();
   yListShown_ = false;
@@ -193,12 +207,13 @@ void ExpressionCurveWindow::ShowOneList(const char *heading) {
 void ExpressionCurveWindow::ShowTwoLists() {
   ForgetFit();
   if (!yListShown_) {
-    结果值透明标签->move(结果值透明标签->x() + kYListWidth, 结果值透明标签->y());
-    曲线拟合结果值编辑框->setGeometry(
-        曲线拟合结果值编辑框->geometry().adjusted(kYListWidth, 0, 0, 0));
+    SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(kYListWidth, 0));
+    SetLayoutGeometry(曲线拟合结果值编辑框,
+                      LayoutGeometry(曲线拟合结果值编辑框).adjusted(kYListWidth, 0, 0, 0));
     yListShown_ = true;
   }
   透明标签->setText("x值 ↓");
+  CaptionField(透明标签, 二乘曲线拟合列表框);
   targetList_ = 二乘曲线拟合列表框;
   y值列表框->show();
   y值透明标签->show();
@@ -253,7 +268,7 @@ void ExpressionCurveWindow::ForgetFit() {
   拟合图形超级按钮->setEnabled(false);
 }
 
-void OpenExpressionCurveWindow(AppGlobals &) {
-  ExpressionCurveWindow window;
+void OpenExpressionCurveWindow(AppGlobals &, QWidget *opener) {
+  ExpressionCurveWindow window(opener);
   window.exec();
 }

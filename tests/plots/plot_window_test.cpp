@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -76,6 +78,20 @@ TEST_F(PlotWindowTest, OpensOverTheToolWindowModalToItResizableAndClosesByItsOwn
     plot->resize(plot->width() + 200, plot->height() + 300);
     QApplication::processEvents();
     EXPECT_GT(plot->图表[0]->height(), height);
+
+    // The program's title bar, the system's frame gone: its edges resize it.
+    EXPECT_TRUE(plot->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(Find<QLabel>(plot, "标签1")->text(), "测试图形");
+    const auto hover = [plot](QPoint at) {
+      QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(plot, &move);
+      return plot->cursor().shape();
+    };
+    EXPECT_EQ(hover({plot->width() - 2, plot->height() / 2}), Qt::SizeHorCursor);
+    EXPECT_EQ(hover({plot->width() - 2, plot->height() - 2}), Qt::SizeFDiagCursor);
+    EXPECT_EQ(hover({plot->width() / 2, 1}), Qt::SizeVerCursor);
+    EXPECT_EQ(hover({plot->width() / 2, plot->height() / 2}), Qt::ArrowCursor);
 
     Click(plot, "关闭按钮");
     EXPECT_FALSE(plot->isVisible());

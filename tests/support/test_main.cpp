@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <cstdlib>
 
 // Widget tests need a QApplication for the whole run. Test discovery runs this binary
@@ -8,7 +9,14 @@
 // else was asked for.
 int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  // The layouts are checked to the pixel as drawn, at 9 points, whatever font the desktop
+  // of the machine running the tests has (a desktop theme would also set its font again
+  // later); the tests of larger fonts set theirs.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  QFont font = QApplication::font();
+  font.setPointSize(9);
+  QApplication::setFont(font);
   return RUN_ALL_TESTS();
 }
