@@ -149,7 +149,7 @@ TEST_F(HelpTest, WithoutATemporaryFileOrAnEditorTheProgramShowsTheHelpItself) {
     SCOPED_TRACE(c.why);
     std::optional<ScopedEnvironment> temporary;
     if (!c.temporaryDirectory.isEmpty()) temporary.emplace("TMPDIR", c.temporaryDirectory);
-    SetFileWriteFailureHook([&](const QString &) { return c.writeFails; });
+    SetFileWriteFailureHook([&](const QString &, FileWriteStep) { return c.writeFails; });
     starts.fail = c.editorFails;
     Click(&window(), "帮助按钮");
     const QMap<QString, QString> shown = OwnHelpWindows();
