@@ -185,9 +185,9 @@ TEST_F(PlotWindowTest, SavesPngAndSvgAndReportsAFailedWrite) {
     EXPECT_TRUE(bytes->contains("<svg"));
     EXPECT_TRUE(bytes->contains("直线"));  // the charts' texts are in it as text
 
-    // A disk that refuses the file: the user is told, no file appears.
-    const FileWriteFailureHook previous =
-        SetFileWriteFailureHook([](const QString &) { return true; });
+    // A disk that fills up while the picture is written: the user is told, no file appears.
+    const FileWriteFailureHook previous = SetFileWriteFailureHook(
+        [](const QString &, FileWriteStep step) { return step == FileWriteStep::Commit; });
     const QString refused = directory.filePath("满.png");
     const std::vector<ShownMessage> messages = AnswerMessages([&] { saveAs(refused); });
     SetFileWriteFailureHook(previous);
