@@ -114,6 +114,59 @@ TEST_F(ToolPlotsTest, TheFitPlotDrawsTheFitTheResultShows) {
   });
 }
 
+TEST_F(ToolPlotsTest, TheSplinePlotDrawsTheSplineAndTheValueTheResultShows) {
+  InTool("曲线拟合按钮", [](QWidget *dialog) {
+    // The y values are listed in the cubic mode; the spline mode keeps them, hidden.
+    Click(dialog, "三次多项式方程单选框");
+    Click(dialog, "二乘曲线拟合列表框");
+    AddValues(dialog, "独立变量观察值编辑框", "二乘曲线拟合添加超级按钮", {"0", "1", "3"});
+    Click(dialog, "y值列表框");
+    AddValues(dialog, "独立变量观察值编辑框", "二乘曲线拟合添加超级按钮", {"0", "2", "-1"});
+    Click(dialog, "三次样条插值单选框");
+    // The point to interpolate at is the one left in the box.
+    Find<QLineEdit>(dialog, "独立变量观察值编辑框")->clear();
+    Type(Find<QLineEdit>(dialog, "独立变量观察值编辑框"), "2.5");
+    Click(dialog, "运算超级按钮");
+    const QString result = Find<MultiLineBox>(dialog, "曲线拟合结果值编辑框")->Text();
+    ASSERT_TRUE(result.startsWith("y值:")) << result.toStdString();
+    ExpectPlotButton(dialog, "拟合图形超级按钮", true);
+
+    const NumericArray x = NumericArray::Vector({0, 1, 3});
+    const std::optional<NumericArray> table = SplineTable(x, NumericArray::Vector({0, 2, -1}));
+    ASSERT_TRUE(table);
+    const auto spline = [&](double at) {
+      double y = std::nan("");
+      EXPECT_TRUE(CurveFit::SplineValue(x, *table, at, y)) << at;
+      return y;
+    };
+    WithPlot([&] { Click(dialog, "拟合图形超级按钮"); },
+             [&](PlotWindow *plot) {
+               const QChartView *view = plot->图表[0];
+               const QList<QPointF> picked = CurvePoints(view, "插值点");
+               ASSERT_EQ(picked.size(), 1);
+               EXPECT_EQ(picked[0].x(), 2.5);
+               EXPECT_EQ("y值:" + QString::fromStdString(NumberToText(picked[0].y())), result);
+               const QList<QPointF> curve = CurvePoints(view, "样条曲线");
+               EXPECT_GE(curve.size(), 512);
+               // Through the knots, and the engine's spline everywhere between them.
+               const struct { double x, y; } knots[] = {{0, 0}, {1, 2}, {3, -1}};
+               for (const auto &knot : knots) EXPECT_DOUBLE_EQ(ValueAt(curve, knot.x), knot.y) << knot.x;
+               for (const QPointF &p : curve) ASSERT_EQ(p.y(), spline(p.x())) << p.x();
+             });
+
+    // A knot out of order: "运算错误", nothing to plot.
+    Click(dialog, "三次多项式方程单选框");
+    Click(dialog, "二乘曲线拟合列表框");
+    AddValues(dialog, "独立变量观察值编辑框", "二乘曲线拟合添加超级按钮", {"2"});
+    Click(dialog, "三次样条插值单选框");
+    Find<QLineEdit>(dialog, "独立变量观察值编辑框")->clear();
+    Type(Find<QLineEdit>(dialog, "独立变量观察值编辑框"), "2.5");
+    Click(dialog, "运算超级按钮");
+    EXPECT_EQ(Find<MultiLineBox>(dialog, "曲线拟合结果值编辑框")->Text(), "运算错误");
+    ExpectPlotButton(dialog, "拟合图形超级按钮", false);
+  });
+}
+
 TEST_F(ToolPlotsTest, TheIntegralPlotDrawsTheExpressionAndItsArea) {
   InTool("算式解析按钮", [](QWidget *dialog) {
     ExpectPlotButton(dialog, "算式图形超级按钮", false);
