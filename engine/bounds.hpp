@@ -127,11 +127,11 @@ inline constexpr int kEquations = 50;
 // multiples of a round step, so a plot takes from this many to two and a half times as many
 // (a spline adds its knots and a few points between close ones). 512 points are one every
 // two to four pixels of a plot as wide as a desktop, so the curve looks smooth at any
-// window size. Each point costs one evaluation of the engine's function: the longest
-// expression (100,000 characters of "x+x+...") takes 0.11 s of processor time for its 601
-// points, a fraction of what its integral may take; everything else is well below a
-// millisecond. More points cost time and memory in the chart linearly for no visible gain;
-// far fewer show a curve's corners at large window sizes.
+// window size. Each point costs one evaluation of the engine's function when the result is
+// computed: the longest expression (100,000 characters of "x+x+...") takes 0.11 to 0.13 s
+// for its 601 points, more than its integral (a straight line needs few points); all else
+// is well below a millisecond. More points cost time and memory in the chart linearly for
+// no visible gain; far fewer show a curve's corners at large window sizes.
 inline constexpr std::size_t kPlotSamples = 512;
 
 }  // namespace bounds
