@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QTemporaryFile>
+#endif
 #include <utility>
 
 namespace {
@@ -23,7 +27,16 @@ bool FileExists(const QString &path) { return QFileInfo(path).isFile(); }
 
 bool DirectoryWritable(const QString &directory) {
   const QFileInfo info(directory);
-  return !WriteRefused(directory) && info.isDir() && info.isWritable();
+  if (WriteRefused(directory) || !info.isDir()) return false;
+#ifdef Q_OS_WIN
+  // Windows grants writing through access lists that QFileInfo does not read: a folder
+  // under Program Files looks writable to a user who may not write there. Only a try
+  // tells, and the file it makes is gone when it answers.
+  QTemporaryFile probe(QDir(directory).filePath("zorvik-XXXXXX.tmp"));
+  return probe.open();
+#else
+  return info.isWritable();
+#endif
 }
 
 std::optional<QByteArray> ReadFileBytes(const QString &path) {

@@ -26,6 +26,15 @@ TEST(Files, NewFilesNeverReplaceOldOnes) {
   EXPECT_EQ(ReadFileBytes(path), QByteArray("first"));
 }
 
+TEST(Files, AWritableDirectoryIsToldWithoutLeavingAFile) {
+  QTemporaryDir dir;
+  EXPECT_TRUE(DirectoryWritable(dir.path()));
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  EXPECT_FALSE(DirectoryWritable(dir.filePath("missing")));
+  ASSERT_TRUE(CreateNewFile(dir.filePath("file"), "data"));
+  EXPECT_FALSE(DirectoryWritable(dir.filePath("file")));
+}
+
 TEST(Gbk, EncodesChineseAndReplacesWhatItCannot) {
   EXPECT_EQ(EncodeGbk("配置Ａ☆"), QByteArray("\xC5\xE4\xD6\xC3\xA3\xC1\xA1\xEE"));
   EXPECT_EQ(EncodeGbk(QString::fromUtf8("a\xF0\x9F\x98\x80"
