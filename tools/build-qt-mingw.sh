@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Qt that the Windows build of the calculator links: Debian's own source of the
-# host Qt (qt6-base, and qt6-charts for the plot windows), cross-compiled with MinGW-w64
-# (POSIX threads, the compiler family of Qt's MinGW kit) by the host Qt's tools, shared and
-# release, with only what the program uses: Core, Gui, Widgets, Test, the windows and
-# offscreen platform plugins, the Windows style, and Charts. It is installed into a cache
+# host Qt (qt6-base; qt6-svg and qt6-charts for the plot windows), cross-compiled with
+# MinGW-w64 (POSIX threads, the compiler family of Qt's MinGW kit) by the host Qt's tools,
+# shared and release, with only what the program uses: Core, Gui, Widgets, Test, the
+# windows and offscreen platform plugins, the Windows style, Svg and Charts. It is installed into a cache
 # outside the checkout, keyed by the Qt version:
 #
 #   ${ZORVIK_QT_MINGW:-${XDG_CACHE_HOME:-~/.cache}/zorvik/qt-6.4.2-mingw}
@@ -29,7 +29,7 @@ jobs=${ZORVIK_JOBS:-2}
 
 # The modules in the order they are built; each leaves a stamp in the cache when it is
 # installed, and a module whose stamp is there is not built again.
-modules=(qt6-base qt6-charts)
+modules=(qt6-base qt6-svg qt6-charts)
 complete=yes
 for module in "${modules[@]}"; do
   [ -e "$cache/zorvik-$module.done" ] || complete=no
@@ -42,10 +42,10 @@ fi
 # The host Qt must be the same version: its moc, rcc and uic build the cross Qt and the
 # program, and its CMake packages describe them.
 host_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true; }
-for pair in qt6-base:qt6-base-dev qt6-charts:qt6-charts-dev; do
-  case "$(host_version "${pair#*:}")" in
+for module in "${modules[@]}"; do
+  case "$(host_version "$module-dev")" in
     "$qt_version"[-+]*) ;;
-    *) echo "build-qt-mingw: needs ${pair#*:} $qt_version installed (tools/install-deps.sh --windows)" >&2
+    *) echo "build-qt-mingw: needs $module-dev $qt_version installed (tools/install-deps.sh --windows)" >&2
        exit 1 ;;
   esac
 done
@@ -124,9 +124,9 @@ build_module() {  # <source package> <function that configures it in the current
 }
 
 configure_qtbase() { "$1/configure" "${qtbase_options[@]}"; }
-# Charts needs only what qtbase installed: its own QML part finds no Qt Quick here and is
-# left out.
-configure_qtcharts() {
+# The other modules need only what qtbase installed: their QML parts find no Qt Quick here
+# and are left out.
+configure_module() {
   cmake -G Ninja -S "$1" -B . -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache" \
         -DCMAKE_TOOLCHAIN_FILE="$cache/lib/cmake/Qt6/qt.toolchain.cmake"
 }
@@ -140,8 +140,10 @@ printf '%q ' configure "${qtbase_options[@]}" | sed "s|$cache|<prefix>|g" \
 start=$SECONDS
 build_module qt6-base configure_qtbase
 echo "build-qt-mingw: qt6-base ready after $((SECONDS - start)) s"
-build_module qt6-charts configure_qtcharts
-echo "build-qt-mingw: qt6-charts ready after $((SECONDS - start)) s"
+for module in "${modules[@]:1}"; do
+  build_module "$module" configure_module
+  echo "build-qt-mingw: $module ready after $((SECONDS - start)) s"
+done
 
 rm -rf "$work"
 echo "Qt $qt_version for MinGW is ready in $cache"
