@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Qt that the Windows build of the calculator links: Debian's own source of the
-# host Qt (qt6-base; qt6-svg and qt6-charts for the plot windows), cross-compiled with
-# MinGW-w64 (POSIX threads, the compiler family of Qt's MinGW kit) by the host Qt's tools,
-# shared and release, with only what the program uses: Core, Gui, Widgets, Test, the
-# windows and offscreen platform plugins, the Windows style, Svg and Charts. It is installed into a cache
+# host Qt (qt6-base), cross-compiled with MinGW-w64 (POSIX threads, the compiler family of
+# Qt's MinGW kit) by the host Qt's tools, shared and release, with only what the program
+# uses: Core, Gui, Widgets, Test, the windows and offscreen platform plugins and the
+# Windows style. It is installed into a cache
 # outside the checkout, keyed by the Qt version:
 #
 #   ${ZORVIK_QT_MINGW:-${XDG_CACHE_HOME:-~/.cache}/zorvik/qt-6.4.2-mingw}
@@ -28,8 +28,9 @@ checkout=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${ZORVIK_JOBS:-2}
 
 # The modules in the order they are built; each leaves a stamp in the cache when it is
-# installed, and a module whose stamp is there is not built again.
-modules=(qt6-base qt6-svg qt6-charts)
+# installed, and a module whose stamp is there is not built again. A module after qtbase
+# (the plot windows' qt6-svg and qt6-charts) is built by configure_module below.
+modules=(qt6-base)
 complete=yes
 for module in "${modules[@]}"; do
   [ -e "$cache/zorvik-$module.done" ] || complete=no

@@ -16,8 +16,8 @@ for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libgmp-dev) ;;
-    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest nsis qt6-svg-dev qt6-charts-dev
-                          dpkg-dev ninja-build perl) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest nsis dpkg-dev ninja-build
+                          perl) ;;
     *) echo "usage: $0 [--fuzz] [--bench] [--windows]" >&2; exit 2 ;;
   esac
 done
