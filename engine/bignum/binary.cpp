@@ -1,16 +1,14 @@
 #include "engine/bignum/binary.hpp"
 
 #include <algorithm>
+#include <bit>
 
+#include "engine/bignum/powers.hpp"
 #include "engine/bignum/transform.hpp"
 #include "engine/bignum/wide.hpp"
 
 namespace binary {
 namespace {
-
-void Trim(Words &w) {
-  while (!w.empty() && w.back() == 0) w.pop_back();
-}
 
 Words Schoolbook(const Words &a, const Words &b) {
   Words product(a.size() + b.size(), 0);
@@ -27,7 +25,7 @@ Words Schoolbook(const Words &a, const Words &b) {
     }
     product[i + a.size()] = carry;
   }
-  Trim(product);
+  natural::Trim(product);
   return product;
 }
 
@@ -52,7 +50,7 @@ void AddShifted(Words &a, const Words &b, std::size_t bits) {
     a[k] += 1;
     carry = a[k] == 0 ? 1 : 0;
   }
-  Trim(a);
+  natural::Trim(a);
 }
 
 Words Horner(const natural::Limb *groups, std::size_t count) {
@@ -66,29 +64,18 @@ Words Horner(const natural::Limb *groups, std::size_t count) {
     }
     if (carry) w.push_back(carry);
   }
-  Trim(w);
+  natural::Trim(w);
   return w;
 }
 
-// 5^(9 2^j) for j = 0, 1, ..., each the square of the one before.
-class PowersOfFive {
- public:
-  const Words &operator[](std::size_t j) {
-    if (powers_.empty()) powers_.push_back({1'953'125});  // 5^9
-    while (powers_.size() <= j) powers_.push_back(Multiply(powers_.back(), powers_.back()));
-    return powers_[j];
-  }
-
- private:
-  std::vector<Words> powers_;
-};
+// 5^(9 2^j): the odd part of 10^(9 2^j), the weight of 2^j decimal groups.
+using PowersOfFive = SquarePowers<Words>;
 
 Words Convert(const natural::Limb *groups, std::size_t count, PowersOfFive &fives) {
   while (count > 0 && groups[count - 1] == 0) --count;
   if (count <= natural::CurrentThresholds().horner) return Horner(groups, count);
-  std::size_t j = 0;
-  while ((std::size_t{2} << j) < count) ++j;
-  const std::size_t half = std::size_t{1} << j;  // the largest power of two below count
+  const std::size_t half = std::bit_floor(count - 1);  // the largest power of two below count
+  const auto j = static_cast<std::size_t>(std::countr_zero(half));
   Words value = Convert(groups, half, fives);
   AddShifted(value, Multiply(Convert(groups + half, count - half, fives), fives[j]), 9 * half);
   return value;
@@ -102,12 +89,12 @@ Words Multiply(const Words &a, const Words &b) {
     return a.size() >= b.size() ? Schoolbook(a, b) : Schoolbook(b, a);
   }
   Words product = transform::MultiplyBinary(a.data(), a.size(), b.data(), b.size());
-  Trim(product);
+  natural::Trim(product);
   return product;
 }
 
 Words FromDecimal(const natural::Natural &n) {
-  PowersOfFive fives;
+  PowersOfFive fives(Words{1'953'125}, Multiply);  // 5^9
   return Convert(n.data(), n.size(), fives);
 }
 

@@ -148,10 +148,6 @@ std::size_t LowZeroLimbs(const Natural &n) {
 
 }  // namespace
 
-void Trim(Natural &n) {
-  while (!n.empty() && n.back() == 0) n.pop_back();
-}
-
 int Compare(const Natural &a, const Natural &b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   for (std::size_t i = a.size(); i-- > 0;) {

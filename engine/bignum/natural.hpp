@@ -31,7 +31,7 @@ struct Thresholds {
   std::size_t newton;
   // Radix conversion: Horner's rule below this many groups, then halving (decimal groups
   // into binary words, binary.hpp) or pairwise joins of runs of this many (rounded down
-  // to a power of two) chunks of another base into decimal groups (ConvertRadix).
+  // to a power of two) chunks of another base into decimal groups (radix.hpp).
   std::size_t horner;
   // Binary products by the schoolbook method below this many 64-bit words in the shorter
   // operand, then the transform.
@@ -43,8 +43,11 @@ const Thresholds &CurrentThresholds();
 // For tests and fuzzing only: the program always runs with kMeasuredThresholds.
 void SetThresholds(const Thresholds &thresholds);
 
-// Drops most significant zero limbs.
-void Trim(Natural &n);
+// Drops most significant zero limbs (or binary words).
+template <typename Limbs>
+void Trim(Limbs &n) {
+  while (!n.empty() && n.back() == 0) n.pop_back();
+}
 
 // -1, 0 or 1.
 int Compare(const Natural &a, const Natural &b);
