@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
@@ -16,6 +18,9 @@ namespace {
 // paragraphs of eight lines, while laying out eight lines again for a typed digit is
 // still well under a millisecond.
 constexpr int kLinesPerParagraph = 8;
+
+// Pixels between the frame and the text.
+constexpr int kTextMargin = 4;
 
 QString WithoutBreaks(QString text) {
   text.remove(QChar::ParagraphSeparator);
@@ -47,6 +52,11 @@ DisplayBox::DisplayBox(QWidget *parent) : MultiLineBox(parent) {
   fixed.setFamilies({"WenQuanYi Micro Hei Mono", "DejaVu Sans Mono", "Noto Sans Mono CJK SC"});
   fixed.setStyleHint(QFont::Monospace);
   setFont(fixed);
+  // The margins around the lines belong to the box, not to the window behind it.
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  document()->setDocumentMargin(0);
+  ShowWholeLines();
   paragraphLength_ = ParagraphLength();
 }
 
@@ -116,21 +126,75 @@ void DisplayBox::keyPressEvent(QKeyEvent *event) {
     return;
   }
   if (IsPasteKey(*event)) {
-    emit pasteRequested();
+    emit pasteRequested(QClipboard::Clipboard);
     event->accept();
     return;
   }
   MultiLineBox::keyPressEvent(event);
 }
 
+void DisplayBox::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::MiddleButton) {
+    emit pasteRequested(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  if (event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+      sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval()) {
+    sinceDoubleClick_.invalidate();
+    SelectWholeNumber();
+    event->accept();
+    return;
+  }
+  MultiLineBox::mousePressEvent(event);
+}
+
+void DisplayBox::mouseDoubleClickEvent(QMouseEvent *event) {
+  // A word of the box would be one presented paragraph of a long number: it looks like the
+  // whole number and is not.
+  if (event->button() != Qt::LeftButton) return MultiLineBox::mouseDoubleClickEvent(event);
+  SelectWholeNumber();
+  sinceDoubleClick_.start();
+  event->accept();
+}
+
+void DisplayBox::SelectWholeNumber() {
+  selectAll();
+  QClipboard *clipboard = QApplication::clipboard();
+  if (clipboard->supportsSelection()) {
+    clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+  }
+}
+
 void DisplayBox::resizeEvent(QResizeEvent *event) {
   MultiLineBox::resizeEvent(event);
+  ShowWholeLines();
   FitLinesToWidth();
 }
 
 void DisplayBox::changeEvent(QEvent *event) {
   MultiLineBox::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitLinesToWidth();
+  if (event->type() == QEvent::FontChange) {
+    ShowWholeLines();
+    FitLinesToWidth();
+  }
+}
+
+void DisplayBox::ShowWholeLines() {
+  // The height of a line as the box lays it out, from a paragraph of one line.
+  QTextLayout layout(QStringLiteral("0"), document()->defaultFont());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const qreal lineHeight = std::max<qreal>(1, line.height());
+  // The view is a whole number of lines high, scrolled or not: so the text has no margin
+  // of its own (the first line would sit lower than the others do when scrolled), and the
+  // space above and below the lines is the view's margin instead, shared evenly.
+  const int height = contentsRect().height();
+  const int lines = std::max(1, static_cast<int>((height - 2 * kTextMargin) / lineHeight));
+  const int spare = std::max(0, height - qCeil(lines * lineHeight));
+  const QMargins margins(kTextMargin, spare / 2, kTextMargin, spare - spare / 2);
+  if (viewportMargins() != margins) setViewportMargins(margins);
 }
 
 void DisplayBox::FitLinesToWidth() {

@@ -1,9 +1,12 @@
 #include "calculator/keypad.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "app/number_text.hpp"
 #include "calculator/convert_radix.hpp"
@@ -65,54 +68,107 @@ UnlNum Compute(std::string_view operation, const UnlNum &a, const UnlNum &b, std
 // n - 1 multiplications by a, in about log2(n) long multiplications.
 UnlNum Power(const UnlNum &a, std::int64_t n) {
   if (n <= 1) return a;
-  int bit = 62;
-  while (((n >> bit) & 1) == 0) --bit;
   UnlNum r = a;
-  while (--bit >= 0) {
+  for (int bit = std::bit_width(static_cast<std::uint64_t>(n)) - 2; bit >= 0; --bit) {
     r = UnlNum::Multiply(r, r);
     if ((n >> bit) & 1) r = UnlNum::Multiply(r, a);
   }
   return r;
 }
 
-// Results of more than a million digits are refused before any work: beyond that the
+// ---- The result bound ----------------------------------------------------------------
+// Results of more than bounds::kResultDigits digits are refused: beyond that the
 // computation and the display take longer than anyone waits, and memory runs out soon
 // after. Nothing the user types reaches the bound; powers, squares and cubes of long
 // operands and divisions with a huge decimal places setting do. The bound counts the
 // digits a result is written with, not the zero groups it stores: 1.1 x^y 120000 has
 // 120,000 fraction groups but only about 125,000 digits, and is computed.
-const std::string kResultTooLarge =
-    "结果超过" + NumberWords(bounds::kResultDigits) + "位数字，无法计算";
+//
+// A result is refused before any work only where it certainly has more digits than the
+// bound; otherwise it is computed and its digits counted, which near the bound costs one
+// multiplication of about a million digits (tens of milliseconds).
 
-// The digits |a| is written with, split at the point (trailing fraction zeros are not
-// written, so they do not count).
-struct WrittenDigits {
-  std::string integer;   // "0" for |a| < 1
-  std::string fraction;  // empty for a whole number
-  double Count() const { return static_cast<double>(integer.size() + fraction.size()); }
-};
-
-WrittenDigits DigitsOf(const UnlNum &a) {
-  const std::string magnitude = UnlNum::Abs(a).ToText();
-  const auto point = magnitude.find('.');
-  if (point == std::string::npos) return {magnitude, ""};
-  return {magnitude.substr(0, point), magnitude.substr(point + 1)};
+std::int64_t DigitCount(UnlNum::Group g) {
+  std::int64_t count = 1;
+  for (; g >= 10; g /= 10) ++count;
+  return count;
 }
 
-// The digits a^n is written with, n >= 2: its integer digits n log10 |a| (one "0" when
-// |a| < 1), and n times a's decimals: a = A / 10^f with A not a multiple of 10, so A^n is
-// not one either and a^n has exactly n f decimals.
-double PowerDigitCount(const UnlNum &a, std::int64_t n) {
-  const WrittenDigits digits = DigitsOf(a);
-  if (n <= 1 || a.IsZero()) return digits.Count();
-  double integerDigits = 1;
-  if (digits.integer != "0") {
-    const double leading = TextToNumber("0." + (digits.integer + digits.fraction).substr(0, 15));
-    integerDigits =
-        static_cast<double>(n) * (static_cast<double>(digits.integer.size()) + std::log10(leading));
-    integerDigits = std::max(1.0, std::floor(integerDigits) + 1);
+// The digits x is written with, without its sign, before and after the point: "0" and
+// "0.5" one and two, "120.25" five (trailing fraction zeros are not written).
+std::int64_t IntegerDigits(const UnlNum &x) {
+  return 9 * static_cast<std::int64_t>(x.IntegerGroupCount() - 1) +
+         DigitCount(x.IntegerGroups().back());
+}
+
+std::int64_t Decimals(const UnlNum &x) {
+  const std::vector<UnlNum::Group> &fraction = x.FractionGroups();
+  const auto last =
+      std::find_if(fraction.rbegin(), fraction.rend(), [](UnlNum::Group g) { return g != 0; });
+  if (last == fraction.rend()) return 0;
+  std::int64_t decimals = 9 * static_cast<std::int64_t>(fraction.rend() - last);
+  for (UnlNum::Group g = *last; g % 10 == 0; g /= 10) --decimals;
+  return decimals;
+}
+
+std::int64_t WrittenDigits(const UnlNum &x) { return IntegerDigits(x) + Decimals(x); }
+
+// log10 |x| for x != 0, from its three leading groups (as exact as a double can be).
+double Log10Magnitude(const UnlNum &x) {
+  // The groups from the most significant on.
+  const std::vector<UnlNum::Group> &integer = x.IntegerGroups();
+  const std::size_t count = integer.size() + x.FractionGroupCount();
+  const auto group = [&](std::size_t k) {
+    return k < integer.size() ? integer[integer.size() - 1 - k]
+                              : x.FractionGroups()[k - integer.size()];
+  };
+  std::size_t first = 0;
+  while (group(first) == 0) ++first;
+  double mantissa = 0, scale = 1;
+  for (std::size_t k = first; k < std::min(count, first + 3); ++k, scale /= UnlNum::kGroupBase) {
+    mantissa += group(k) * scale;
   }
-  return integerDigits + static_cast<double>(n) * static_cast<double>(digits.fraction.size());
+  return std::log10(mantissa) +
+         9.0 * (static_cast<double>(integer.size()) - 1 - static_cast<double>(first));
+}
+
+// The fewest integer digits a value of magnitude 10^log10 can be written with, allowing
+// for the rounding of the logarithm.
+double LeastIntegerDigits(double log10) {
+  const double margin = 1e-9 * std::abs(log10) + 1e-6;
+  return log10 - margin < 0 ? 1 : std::floor(log10 - margin) + 1;
+}
+
+// Computes a result unless it certainly has more digits than the bound; counts the
+// digits of what it computed.
+template <class Compute>
+Result<UnlNum> WithinResultBound(double leastDigits, Compute compute) {
+  if (leastDigits > static_cast<double>(bounds::kResultDigits)) {
+    return KeypadError{KeypadErrorCode::ResultTooLarge};
+  }
+  UnlNum result = compute();
+  if (WrittenDigits(result) > bounds::kResultDigits)
+    return KeypadError{KeypadErrorCode::ResultTooLarge};
+  return result;
+}
+
+// a * b: its integer digits follow from log10 |a| + log10 |b|; its decimals may shrink
+// (0.5 * 0.2 is 0.1), so only the integer digits refuse it before the work.
+Result<UnlNum> BoundedProduct(const UnlNum &a, const UnlNum &b) {
+  const bool zero = a.IsZero() || b.IsZero();
+  const double least = zero ? 1 : LeastIntegerDigits(Log10Magnitude(a) + Log10Magnitude(b));
+  return WithinResultBound(least, [&] { return UnlNum::Multiply(a, b); });
+}
+
+// a^n, n >= 1: a = A / 10^f with A no multiple of 10 when f > 0, so A^n is none either and
+// a^n has exactly n f decimals, besides its integer digits from n log10 |a|.
+Result<UnlNum> BoundedPower(const UnlNum &a, std::int64_t n) {
+  double least = 1;
+  if (n > 1 && !a.IsZero()) {
+    least = static_cast<double>(n) * static_cast<double>(Decimals(a)) +
+            LeastIntegerDigits(static_cast<double>(n) * Log10Magnitude(a));
+  }
+  return WithinResultBound(least, [&] { return Power(a, n); });
 }
 
 // The exponent of x^y from its base-10 text. Beyond the 32-bit range it stays at the
@@ -123,13 +179,6 @@ std::int64_t ExponentOf(const std::string &text) {
   const bool odd = !text.empty() && (text.back() - '0') % 2 == 1;
   if (exponent == std::numeric_limits<std::int32_t>::max() && !odd) --exponent;
   return exponent;
-}
-
-// The trigonometric keys take the precision setting as their number of series terms and
-// decimals. The settings window keeps it small; a hand-edited file could ask for
-// thousands of terms of ever longer powers, which would freeze the keypad for hours.
-std::int32_t TrigonometryPlaces(const std::string &precisionText) {
-  return std::min(ToInteger(TextToNumber(precisionText)), bounds::kTrigonometryPlaces);
 }
 
 }  // namespace
@@ -211,44 +260,68 @@ void Keypad::Operator(std::string_view name) {
 }
 
 Keypad::Typed Keypad::TypeCharacter(int code) {
+  const bool decimal = state_.currentBase == 10;
   switch (code) {
     case 8:
       Backspace();
-      return {true, ""};
+      return {true, std::nullopt};
     case 27:
       ClearEntry();
-      return {true, ""};
-    case '+':
-      Operator(operation::kAdd);
-      return {true, ""};
-    case '-':
-      Operator(operation::kSubtract);
-      return {true, ""};
-    case '*':
-      Operator(operation::kMultiply);
-      return {true, ""};
-    case '/':
-      Operator(operation::kDivide);
-      return {true, ""};
+      return {true, std::nullopt};
     case 13:
     case '=':
       return {true, Equals()};
     default:
       break;
   }
-  if (code == '.' && state_.currentBase == 10) {
+  // The operator keys; Mod, like its key, only in base 10.
+  const std::pair<int, std::string_view> operators[] = {
+      {'+', operation::kAdd},    {'-', operation::kSubtract},   {'*', operation::kMultiply},
+      {'/', operation::kDivide}, {'\\', operation::kIntDivide}, {'^', operation::kPower},
+      {'%', operation::kMod}};
+  for (const auto &[character, name] : operators) {
+    if (code != character) continue;
+    if (name == operation::kMod && !decimal) return {false, std::nullopt};
+    Operator(name);
+    return {true, std::nullopt};
+  }
+  if (code == '.' && decimal) {
     Point();
-    return {true, ""};
+    return {true, std::nullopt};
   }
   if (code < 0 || code > 0x7f || !DigitOfBase(static_cast<char>(code), state_.currentBase)) {
-    return {false, ""};
+    return {false, std::nullopt};
   }
   Digit(static_cast<char>(std::toupper(code)));
-  return {true, ""};
+  return {true, std::nullopt};
 }
 
-std::string Keypad::Equals() {
-  std::string message;
+namespace {
+
+// The pending operation on two base-10 operands.
+Result<UnlNum> Calculate(std::string_view operation, const std::string &first,
+                         const std::string &second, std::int32_t places) {
+  if (operation == operation::kPower) {
+    if (second.find_first_of(".-") != std::string::npos) {
+      return KeypadError{KeypadErrorCode::ExponentNotWhole};
+    }
+    return BoundedPower(ParseOperand(first), ExponentOf(second));
+  }
+  const UnlNum a = ParseOperand(first);
+  const UnlNum b = ParseOperand(second);
+  const bool division = operation == operation::kDivide || operation == operation::kIntDivide;
+  if (division && b.IsZero()) return KeypadError{KeypadErrorCode::ZeroDivisor};
+  if (operation == operation::kMultiply) return BoundedProduct(a, b);
+  if (operation == operation::kDivide && places > bounds::kResultDigits) {
+    return KeypadError{KeypadErrorCode::ResultTooLarge};
+  }
+  return Compute(operation, a, b, places);
+}
+
+}  // namespace
+
+std::optional<KeypadError> Keypad::Equals() {
+  std::optional<KeypadError> error;
   if (!state_.firstOperand.empty() && !state_.pendingOperator.empty()) {
     std::string first = state_.firstOperand;
     std::string second = display_;
@@ -262,32 +335,13 @@ std::string Keypad::Equals() {
     toDecimal(first);
     toDecimal(second);
 
+    const Result<UnlNum> value = Calculate(state_.pendingOperator, first, second,
+                                           ToInteger(TextToNumber(state_.decimalPlacesText)));
     std::string result;
-    if (state_.pendingOperator == operation::kPower) {
-      if (second.find_first_of(".-") != std::string::npos) {
-        message = "开方数不能为小数和负数";
-      } else {
-        const std::int64_t exponent = ExponentOf(second);
-        const UnlNum a = ParseOperand(first);
-        if (PowerDigitCount(a, exponent) > bounds::kResultDigits) {
-          message = kResultTooLarge;
-        } else {
-          result = Power(a, exponent).ToText();
-        }
-      }
+    if (value) {
+      result = value->ToText();
     } else {
-      const UnlNum a = ParseOperand(first);
-      const UnlNum b = ParseOperand(second);
-      const std::int32_t places = ToInteger(TextToNumber(state_.decimalPlacesText));
-      const bool tooLarge =
-          (state_.pendingOperator == operation::kMultiply &&
-           DigitsOf(a).Count() + DigitsOf(b).Count() > bounds::kResultDigits) ||
-          (state_.pendingOperator == operation::kDivide && places > bounds::kResultDigits);
-      if (tooLarge) {
-        message = kResultTooLarge;
-      } else {
-        result = Compute(state_.pendingOperator, a, b, places).ToText();
-      }
+      error = value.error();
     }
 
     bool shown = false;
@@ -298,10 +352,8 @@ std::string Keypad::Equals() {
         state_.pendingOperator.clear();
         state_.entryFlag = false;
         shown = true;
-      } else {
-        if (result.find('.') != std::string::npos)
-          result = TrimDecimals(result, state_.decimalPlacesText);
-        result = ConvertRadix(result, 10, base);
+      } else if (!result.empty()) {
+        result = FromDecimal(result, base);
       }
     } else if (result.find('.') != std::string::npos) {
       result = TrimDecimals(result, state_.decimalPlacesText);
@@ -316,19 +368,19 @@ std::string Keypad::Equals() {
     display_ = "0";
     state_.firstOperand = "0";
   }
-  return message;
+  return error;
 }
 
-std::string Keypad::ChangeBase(int target) {
+std::optional<KeypadError> Keypad::ChangeBase(int target) {
   if (target != 10 && display_.find_first_of(".-") != std::string::npos) {
-    return "负数和小数不能转换成" + std::to_string(target) + "进制的数值";
+    return KeypadError{KeypadErrorCode::BaseChangeRefused, target};
   }
   display_ = ConvertRadix(display_, state_.currentBase, target);
   state_.currentBase = target;
-  return "";
+  return std::nullopt;
 }
 
-std::string Keypad::Function(FunctionKey key) {
+std::optional<KeypadError> Keypad::Function(FunctionKey key) {
   if (key == FunctionKey::DegreesRadians) {
     // Double arithmetic with the ten-decimal pi the key has always used.
     constexpr double kPi = 3.1415926535;
@@ -336,17 +388,22 @@ std::string Keypad::Function(FunctionKey key) {
     const double w = state_.degreesShown ? (v * kPi) / 180 : (v * 180) / kPi;
     display_ = NumberToText(w);
     state_.degreesShown = !state_.degreesShown;
-    return "";
+    return std::nullopt;
   }
-  const UnlNum x = ParseOperand(display_);
-  // Only squares and cubes grow; the other keys give at most as many digits as x has, so
-  // they never count them (writing out a million digits for nothing).
-  const double factors = key == FunctionKey::Square ? 2 : key == FunctionKey::Cube ? 3 : 0;
-  if (factors > 0 && factors * DigitsOf(x).Count() > bounds::kResultDigits) {
-    return kResultTooLarge;
+  // Squares and cubes, the keys enabled in every base, compute on the number in the base
+  // shown, as "=" does; the other keys work in base 10 only.
+  const int base = state_.currentBase;
+  const UnlNum x = ParseOperand(base == 10 ? display_ : ConvertRadix(display_, base, 10));
+  const std::int32_t places = ToInteger(TextToNumber(state_.precisionText));
+  const bool trigonometric = key == FunctionKey::Sin || key == FunctionKey::Cos ||
+                             key == FunctionKey::Tan || key == FunctionKey::Cot;
+  // The settings window keeps the precision small; a hand-edited file could ask for
+  // thousands of series terms of ever longer powers, which would freeze the keypad for
+  // hours. Cutting it silently would show fewer decimals than the setting promises.
+  if (trigonometric && places > bounds::kTrigonometryPlaces) {
+    return KeypadError{KeypadErrorCode::TrigonometryPlaces};
   }
-  const std::int32_t places = TrigonometryPlaces(state_.precisionText);
-  UnlNum y;
+  Result<UnlNum> y = UnlNum();
   switch (key) {
     case FunctionKey::Sin:
       y = UnlNum::Sin(x, places);
@@ -367,18 +424,30 @@ std::string Keypad::Function(FunctionKey key) {
       y = UnlNum::IntPart(x);
       break;
     case FunctionKey::Square:
-      y = UnlNum::Multiply(x, x);
+      y = BoundedPower(x, 2);
       break;
     case FunctionKey::Cube:
-      y = UnlNum::Multiply(UnlNum::Multiply(x, x), x);
+      y = BoundedPower(x, 3);
       break;
     case FunctionKey::DegreesRadians:
       break;
   }
-  std::string result = y.ToText();
-  if (key != FunctionKey::Int && result.find('.') != std::string::npos) {
-    result = TrimDecimals(result, state_.decimalPlacesText);
+  if (!y) return y.error();
+  std::string result = y->ToText();
+  if (base != 10) {
+    display_ = FromDecimal(result, base);
+  } else if (key != FunctionKey::Int && result.find('.') != std::string::npos) {
+    display_ = TrimDecimals(result, state_.decimalPlacesText);
+  } else {
+    display_ = std::move(result);
   }
-  display_ = result;
-  return "";
+  return std::nullopt;
+}
+
+std::string Keypad::FromDecimal(const std::string &result, int base) const {
+  // A fraction shows the conversion's refusal of the point, after the cut of its decimals.
+  return ConvertRadix(result.find('.') == std::string::npos
+                          ? result
+                          : TrimDecimals(result, state_.decimalPlacesText),
+                      10, base);
 }

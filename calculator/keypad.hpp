@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calculator/calculator_state.hpp"
+#include "calculator/keypad_error.hpp"
 
 // Names of the pending operations; "=" recognises an operation by its name alone.
 namespace operation {
@@ -54,27 +56,31 @@ class Keypad {
   // Operator keys: remember the display as the first operand and the operation by name.
   void Operator(std::string_view name);
 
-  // "=": computes the pending operation. Returns the text of a message box to show
-  // before the new display, or an empty text.
-  std::string Equals();
+  // "=": computes the pending operation. Returns what a message box shows before the new
+  // display: an exponent x^y does not take, a zero divisor, a result too large.
+  std::optional<KeypadError> Equals();
 
-  // A base radio button. Returns the refusal message when the target is 16, 8 or 2 and
-  // the display holds a "." or a "-" (then nothing changed), else an empty text. Numbers
-  // of any length convert.
-  std::string ChangeBase(int target);
+  // A base radio button. Refuses (and changes nothing) when the target is 16, 8 or 2 and
+  // the display holds a "." or a "-". Numbers of any length convert.
+  std::optional<KeypadError> ChangeBase(int target);
 
-  // Returns the text of a message box to show (a result too large to compute, display
-  // unchanged), or an empty text.
-  std::string Function(FunctionKey key);
+  // Refuses (display unchanged) a result too large and a precision setting too large
+  // for the trigonometric keys.
+  std::optional<KeypadError> Function(FunctionKey key);
 
-  // A character typed into the display (Backspace 8, Enter 13, Esc 27, or the character).
+  // A character typed into the display (Backspace 8, Enter 13, Esc 27, or the character):
+  // the digits of the base, the point in base 10, "+" "-" "*" "/" "\" "^" for the
+  // operator keys and "%" for Mod where it is enabled, Enter and "=" for equals.
   struct Typed {
-    bool taken;           // false: not a key of the calculator in this base, nothing changed
-    std::string message;  // a message box to show, as from Equals
+    bool taken;  // false: not a key of the calculator in this base, nothing changed
+    std::optional<KeypadError> error;  // a message box to show, as from Equals
   };
   Typed TypeCharacter(int code);
 
  private:
+  // A base-10 result (not negative) in the base, as "=" shows it.
+  std::string FromDecimal(const std::string &result, int base) const;
+
   CalculatorState &state_;
   std::string display_;
 };

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QShortcut>
 #include <type_traits>
 
 #include "app/app_globals.hpp"
@@ -132,19 +133,25 @@ void MainWindow::BuildLayout() {
 
 template <class Operation>
 void MainWindow::RunKey(Operation operation) {
-  std::string message;
+  std::optional<KeypadError> error;
   {
     // Long operands make some keys take a moment; the cursor says so.
     WaitCursor wait;
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
     } else {
-      message = operation();
+      error = operation();
     }
   }
-  if (!message.empty()) ShowMessage(QString::fromStdString(message));
+  if (error) ShowError(*error);
   ShowDisplay();
   FocusDisplay();
+}
+
+void MainWindow::ShowError(const KeypadError &error) {
+  ShowMessage(QString::fromStdString(ErrorText(error)), KindOf(error.code) == MessageKind::Warning
+                                                            ? MessageIcon::Warning
+                                                            : MessageIcon::Plain);
 }
 
 void MainWindow::ConnectKeys() {
@@ -205,6 +212,15 @@ void MainWindow::ConnectKeys() {
   for (const auto &[button, open] : tools) {
     connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_); });
   }
+  // Keys that type no character: Delete clears all and F9 changes the sign, as in the
+  // desktop calculators. Like the keys' own clicks they do nothing where the key is
+  // disabled (F9 outside base 10).
+  const std::pair<QKeySequence, SuperBtn *> keyboardOnly[] = {{Qt::Key_Delete, 删除按钮},
+                                                              {Qt::Key_F9, 正负号按钮}};
+  for (const auto &[sequence, button] : keyboardOnly) {
+    auto *shortcut = new QShortcut(sequence, this);
+    connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+  }
   connect(最小化按钮, &QPushButton::clicked, this, &QWidget::showMinimized);
   connect(关闭按钮, &QPushButton::clicked, this, &QWidget::close);
   显示编辑框->characterInput = [this](int code) { return OnDisplayCharacter(code); };
@@ -226,13 +242,16 @@ void MainWindow::NameKeys() {
   const Key keys[] = {
       {退格按钮, "退格", "Backspace"},
       {清除按钮, "清除输入", "Esc"},
-      {删除按钮, "全部清除", nullptr},
+      {删除按钮, "全部清除", "Delete"},
       {除按钮, nullptr, "/"},
       {乘按钮, "乘", "*"},
       {减按钮, "减", "-"},
       {加按钮, nullptr, "+"},
       {等号按钮, nullptr, "Enter 或 ="},
-      {求余按钮, "求余", nullptr},
+      {求余按钮, "求余", "%"},
+      {整除按钮, nullptr, "\\"},
+      {N次方按钮, nullptr, "^"},
+      {正负号按钮, nullptr, "F9"},
       {平方按钮, "平方", nullptr},
       {立方按钮, "立方", nullptr},
       {小数点按钮, nullptr, "."},
@@ -304,16 +323,16 @@ void MainWindow::EnableKeysFor(int base) {
 
 void MainWindow::OnBaseButton(QRadioButton *clicked) {
   const int target = BaseOf(clicked);
-  std::string refusal;
+  std::optional<KeypadError> refusal;
   {
     WaitCursor wait;
     refusal = keypad_.ChangeBase(target);
   }
-  if (!refusal.empty()) {
+  if (refusal) {
     clicked->setChecked(false);
     FocusDisplay();
     SelectBaseButton(keypad_.State().currentBase);
-    ShowMessage(QString::fromStdString(refusal));
+    ShowError(*refusal);
     return;
   }
   SelectBaseButton(target);
@@ -336,7 +355,7 @@ bool MainWindow::OnDisplayCharacter(int code) {
   const Keypad::Typed typed =
       code == 13 || code == '=' ? Keypad::Typed{true, Equals()} : keypad_.TypeCharacter(code);
   if (typed.taken) {
-    if (!typed.message.empty()) ShowMessage(QString::fromStdString(typed.message));
+    if (typed.error) ShowError(*typed.error);
     ShowDisplay();
     FocusDisplay();
     return true;
@@ -351,24 +370,23 @@ void MainWindow::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusDisplay();
 }
 
-std::string MainWindow::Equals() {
+std::optional<KeypadError> MainWindow::Equals() {
   const CalculatorState &state = keypad_.State();
   const bool computes = !state.firstOperand.empty() && !state.pendingOperator.empty();
-  std::string message = keypad_.Equals();
-  if (computes && message.empty()) RecordResult(state.currentBase);
-  return message;
+  std::optional<KeypadError> error = keypad_.Equals();
+  if (computes && !error) RecordResult(state.currentBase);
+  return error;
 }
 
-std::string MainWindow::Function(FunctionKey key) {
-  std::string message = keypad_.Function(key);
-  // The function keys read and write base-10 numbers, whatever base is selected.
-  if (message.empty()) RecordResult(10);
-  return message;
+std::optional<KeypadError> MainWindow::Function(FunctionKey key) {
+  std::optional<KeypadError> error = keypad_.Function(key);
+  if (!error) RecordResult(keypad_.State().currentBase);
+  return error;
 }
 
 void MainWindow::RecordResult(int base) {
   // "Error" and the conversion's error texts are no numbers and stay out.
-  std::optional<std::string> number = ReadPastedNumber(keypad_.Display(), base);
+  Result<std::string> number = ReadPastedNumber(keypad_.Display(), base);
   if (!number) return;
   history_.Add(base, std::move(*number));
   SaveHistory();
@@ -377,7 +395,7 @@ void MainWindow::RecordResult(int base) {
 void MainWindow::ShowDisplayMenu(const QPoint &position) {
   QMenu menu(this);
   menu.addAction("复制", 显示编辑框, &DisplayBox::Copy);
-  menu.addAction("粘贴", this, &MainWindow::PasteFromClipboard);
+  menu.addAction("粘贴", this, [this] { PasteFromClipboard(QClipboard::Clipboard); });
   QMenu *results = menu.addMenu("历史结果");
   const std::vector<ResultHistory::Entry> &entries = history_.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -398,13 +416,18 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
   menu.exec(显示编辑框->viewport()->mapToGlobal(position));
 }
 
-void MainWindow::PasteFromClipboard() { PasteNumber(QApplication::clipboard()->text()); }
+void MainWindow::PasteFromClipboard(QClipboard::Mode mode) {
+  const QString text = QApplication::clipboard()->text(mode);
+  // A middle click with nothing selected, or on a system without a selection, pastes
+  // nothing, as in every X11 text field.
+  if (mode == QClipboard::Selection && text.isEmpty()) return;
+  PasteNumber(text);
+}
 
 void MainWindow::PasteNumber(const QString &text) {
-  std::optional<std::string> number =
-      ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
+  Result<std::string> number = ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
   if (!number) {
-    ShowMessage("剪贴板中没有可以粘贴的数", MessageIcon::Warning);
+    ShowError(number.error());
     FocusDisplay();
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -93,6 +94,7 @@ class MainWindow : public QWidget {
   template <class Operation>
   void RunKey(Operation operation);
   void ShowDisplay();
+  void ShowError(const KeypadError &error);
   void FocusDisplay();
   bool OnDisplayCharacter(int code);
   void OnBaseButton(QRadioButton *clicked);
@@ -101,13 +103,13 @@ class MainWindow : public QWidget {
   void EnableKeysFor(int base);
 
   // "=" and the function keys; a result they show goes into the history.
-  std::string Equals();
-  std::string Function(FunctionKey key);
+  std::optional<KeypadError> Equals();
+  std::optional<KeypadError> Function(FunctionKey key);
   void RecordResult(int base);
 
   // Copy, paste and the history, from the keyboard and the display's context menu.
   void ShowDisplayMenu(const QPoint &position);
-  void PasteFromClipboard();
+  void PasteFromClipboard(QClipboard::Mode mode);
   void PasteNumber(const QString &text);
   void LoadHistory();
   void SaveHistory();

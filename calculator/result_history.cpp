@@ -44,9 +44,11 @@ ResultHistory ResultHistory::FromFileText(std::string_view text) {
     const auto [end_of_base, error] = std::from_chars(line.data(), line.data() + tab, base);
     const std::string_view number = line.substr(tab + 1);
     if (error != std::errc() || end_of_base != line.data() + tab || !KnownBase(base) ||
-        number.size() > bounds::kHistoryKeptLength || ReadPastedNumber(number, base) != number) {
+        number.size() > bounds::kHistoryKeptLength) {
       continue;
     }
+    const Result<std::string> read = ReadPastedNumber(number, base);
+    if (!read || *read != number) continue;
     history.entries_.push_back({base, std::string(number)});
   }
   return history;
@@ -58,17 +60,4 @@ std::string HistoryCaption(const ResultHistory::Entry &entry) {
   const auto digits = std::count_if(entry.text.begin(), entry.text.end(),
                                     [](char c) { return c != '-' && c != '.'; });
   return entry.text.substr(0, kCaptionLength) + "…（" + std::to_string(digits) + "位）";
-}
-
-std::string BaseName(int base) {
-  switch (base) {
-    case 16:
-      return "十六进制";
-    case 8:
-      return "八进制";
-    case 2:
-      return "二进制";
-    default:
-      return "十进制";
-  }
 }

@@ -40,6 +40,3 @@ class ResultHistory {
 // How a menu lists an entry: the text itself, or its first 40 characters, "…" and its
 // digit count when it is longer.
 std::string HistoryCaption(const ResultHistory::Entry &entry);
-
-// The base as the base radio buttons name it: "十六进制", "十进制", "八进制", "二进制".
-std::string BaseName(int base);

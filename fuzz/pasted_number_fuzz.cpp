@@ -11,9 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string text(reinterpret_cast<const char *>(data), size);
   for (int base : {16, 10, 8, 2}) {
-    const auto number = ReadPastedNumber(text, base);
+    const Result<std::string> number = ReadPastedNumber(text, base);
     if (!number) continue;
-    if (ReadPastedNumber(*number, base) != number) std::abort();
+    const Result<std::string> again = ReadPastedNumber(*number, base);
+    if (!again || *again != *number) std::abort();
     if (base == 10) {
       // "0." is what the point key makes of a fresh display; it counts as 0 anyway.
       UnlNum value;

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -72,7 +75,7 @@ TEST_F(CopyPasteTest, CopyTakesTheWholeDisplayUnlessPartIsSelected) {
   Press(display, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), "2.");
   // The display still takes no editing.
-  Press(display, Qt::Key_Delete);
+  Press(display, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(display->Text(), "42.5");
 }
 
@@ -130,62 +133,114 @@ TEST_F(CopyPasteTest, DigitsAndBackspaceOnALongDisplayRewriteOnlyItsEnd) {
   EXPECT_EQ(state().firstOperand, "");
 }
 
-TEST_F(CopyPasteTest, PastedTextsAreReadAsNumbersOfTheBase) {
-  const QString nbsp = QString(QChar(0x00A0)), thin = QString(QChar(0x2009));
+TEST_F(CopyPasteTest, APasteIsReadInTheBaseOrRefusedSayingWhy) {
+  // The reading itself is the paste reader's (its own tests); here what the window shows.
   struct Case {
     const char *base;
     QString pasted;
-    const char *display;  // nullptr: refused
+    const char *display;  // the display afterwards
+    const char *message;  // nullptr: taken
   } cases[] = {
-      {"十进制单选框", "１２３．５", "123.5"},
-      {"十进制单选框", " 1,234,567.89\n", "1234567.89"},
-      {"十进制单选框", "1" + nbsp + "000" + thin + "000", "1000000"},
-      {"十进制单选框", "1_000'000", "1000000"},
-      {"十进制单选框", "+42", "42"},
-      {"十进制单选框", QString(QChar(0x2212)) + "7.25", "-7.25"},
-      {"十进制单选框", "－８", "-8"},
-      {"十进制单选框", "007", "7"},
-      {"十进制单选框", ".5", "0.5"},
-      {"十进制单选框", "-0", "0"},
-      {"十进制单选框", "12.", "12."},
-      {"十进制单选框", "1.2.3", nullptr},
-      {"十进制单选框", "1e5", nullptr},
-      {"十进制单选框", "0x1F", nullptr},
-      {"十进制单选框", "--5", nullptr},
-      {"十进制单选框", "5-", nullptr},
-      {"十进制单选框", "-", nullptr},
-      {"十进制单选框", ".", nullptr},
-      {"十进制单选框", "", nullptr},
-      {"十进制单选框", "Error", nullptr},
-      {"十进制单选框", "一二三", nullptr},
-      {"十进制单选框", "1" + QString(1'000'000, '0'), nullptr},
-      {"十六进制单选框", "0xff", "FF"},
-      {"十六进制单选框", "de ad be ef", "DEADBEEF"},
-      {"十六进制单选框", "0b101", "B101"},  // "0b" is a prefix in base 2 only
-      {"十六进制单选框", "-FF", nullptr},
-      {"十六进制单选框", "1.5", nullptr},
-      {"十六进制单选框", "G1", nullptr},
-      {"八进制单选框", "0o777", "777"},
-      {"八进制单选框", "0x7", nullptr},
-      {"八进制单选框", "8", nullptr},
-      {"二进制单选框", "0b1010 1010", "10101010"},
-      {"二进制单选框", "102", nullptr},
-      {"二进制单选框", "0o1", nullptr},
+      {"十进制单选框", "１,２３４,５６７.５\n", "1234567.5", nullptr},
+      {"十六进制单选框", "0xde ad be ef", "DEADBEEF", nullptr},
+      {"十进制单选框", "1,5", "1", "“,”只能用作千位分隔符，例如 1,234,567.5"},
+      {"十进制单选框", "123\n456", "1", "粘贴的内容不止一个数，请只复制一个数"},
+      {"二进制单选框", "102", "1", "粘贴的内容不是一个二进制数"},
+      {"十六进制单选框", "-FF", "1", "十六进制的数不能是负数"},
+      {"十进制单选框", "", "1", "剪贴板中没有可以粘贴的数"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.base) + " " + c.pasted.left(40).toStdString());
+    SCOPED_TRACE(std::string(c.base) + " " + c.pasted.toStdString());
     Keys({"删除按钮", c.base, "数字1按钮"});
     const auto shown = AnswerMessages([&] { Paste(display, c.pasted); });
-    if (c.display) {
+    EXPECT_EQ(display->Text(), c.display);
+    EXPECT_EQ(display->textCursor().position(), display->document()->characterCount() - 1);
+    if (!c.message) {
       EXPECT_TRUE(shown.empty());
-      EXPECT_EQ(display->Text(), c.display);
-      EXPECT_EQ(display->textCursor().position(), display->document()->characterCount() - 1);
-    } else {
-      ASSERT_EQ(shown.size(), 1u);
-      EXPECT_EQ(shown[0].text, "剪贴板中没有可以粘贴的数");
-      EXPECT_EQ(shown[0].title, "信息：");
-      EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
-      EXPECT_EQ(display->Text(), "1");
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.message);
+    EXPECT_EQ(shown[0].title, "信息：");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+  }
+}
+
+TEST_F(CopyPasteTest, AMiddleClickPastesTheSelection) {
+  Type(display, "12");
+  QSignalSpy requested(display, &DisplayBox::pasteRequested);
+  if (!QApplication::clipboard()->supportsSelection()) {
+    // No selection to paste from (Windows, macOS, the offscreen test platform): the click
+    // asks for it, and nothing is there.
+    QTest::mouseClick(display->viewport(), Qt::MiddleButton);
+    ASSERT_EQ(requested.size(), 1);
+    EXPECT_EQ(requested[0][0].value<QClipboard::Mode>(), QClipboard::Selection);
+    EXPECT_EQ(display->Text(), "12");
+    return;
+  }
+  // X11: the selection is read as a paste is.
+  QApplication::clipboard()->setText("1,234", QClipboard::Selection);
+  QTest::mouseClick(display->viewport(), Qt::MiddleButton);
+  EXPECT_EQ(display->Text(), "1234");
+  QApplication::clipboard()->setText("1,5", QClipboard::Selection);
+  const auto shown =
+      AnswerMessages([&] { QTest::mouseClick(display->viewport(), Qt::MiddleButton); });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(display->Text(), "1234");
+}
+
+TEST_F(CopyPasteTest, ADoubleOrTripleClickSelectsTheWholeNumber) {
+  const QString number = LongNumber(5000);
+  Paste(display, number);
+  ASSERT_GT(display->document()->blockCount(), 2);
+  const QPoint inside = display->viewport()->rect().center();
+  const auto copied = [&] {
+    QApplication::clipboard()->clear();
+    Press(display, Qt::Key_C, Qt::ControlModifier);
+    return Clipboard();
+  };
+  QTest::mouseDClick(display->viewport(), Qt::LeftButton, {}, inside);
+  EXPECT_TRUE(display->textCursor().hasSelection());
+  EXPECT_EQ(copied(), number);
+
+  display->moveCursor(QTextCursor::End);
+  QTest::mouseDClick(display->viewport(), Qt::LeftButton, {}, inside);
+  QTest::mouseClick(display->viewport(), Qt::LeftButton, {}, inside);  // the third click
+  EXPECT_TRUE(display->textCursor().hasSelection());
+  EXPECT_EQ(copied(), number);
+
+  // A single click still places the caret.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(display->viewport(), Qt::LeftButton, {}, inside);
+  EXPECT_FALSE(display->textCursor().hasSelection());
+}
+
+TEST_F(CopyPasteTest, TheDisplayShowsWholeLinesOnly) {
+  Paste(display, LongNumber(5000));
+  for (int points : {9, 12, 14, 16, 20}) {
+    QFont font = display->font();
+    font.setPointSize(points);
+    display->setFont(font);
+    QApplication::processEvents();
+    for (int scroll : {0, 3, 50}) {
+      display->verticalScrollBar()->setValue(scroll);
+      // Every line that reaches into the view ends inside it.
+      const int height = display->viewport()->height();
+      int shown = 0;
+      for (QTextBlock block = display->document()->firstBlock(); block.isValid();
+           block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+          QTextCursor cursor(block);
+          cursor.setPosition(block.position() + layout->lineAt(i).textStart());
+          const QRect line = display->cursorRect(cursor);
+          if (line.bottom() < 0 || line.top() >= height) continue;
+          ++shown;
+          // Scrolled, the lines sit a fraction of a pixel lower: one pixel row may remain.
+          EXPECT_LE(line.bottom(), height) << points << " pt, scrolled " << scroll;
+        }
+      }
+      EXPECT_GE(shown, 1) << points << " pt";
     }
   }
 }

@@ -72,7 +72,7 @@ TEST_F(ResultHistoryTest, ShownResultsAreListedNewestFirstWithoutRepeats) {
   Keys({"等号按钮"});                                      // nothing computed
   Keys({"取绝对值按钮"});                                  // 3 again: kept once
   Keys({"平方按钮"});                                      // 9
-  Type(display, "/0=");                                    // a result, typed: 0
+  Type(display, "*0=");                                    // a result, typed: 0
   Keys({"数字2按钮", "N次方按钮", "数字0按钮", "小数点按钮", "数字5按钮"});
   AnswerMessages([&] { Keys({"等号按钮"}); });  // refused: no result
   Keys({"数字5按钮", "减按钮", "数字7按钮", "等号按钮"});

@@ -63,8 +63,8 @@ struct Calculator {
     for (char digit : key) keypad.Digit(digit);
   }
 
-  void Note(const std::string &message) {
-    if (!message.empty()) messages.push_back(message);
+  void Note(const std::optional<KeypadError> &error) {
+    if (error) messages.push_back(ErrorText(*error));
   }
 
   CalculatorState state;
@@ -122,8 +122,6 @@ TEST(Keypad, EqualsComputesThePendingOperation) {
       {"7 \\ 2 =", "3"},
       {"7 mod 2 =", "1"},
       {"7 mod 0 =", "7"},
-      {"7 / 0 =", "0"},
-      {"7 \\ 0 =", "0"},
       {"1 . 5 * 1 . 5 =", "2.25"},
       {"5 + =", "5"},
       {"1 + 2 = + 4 =", "7"},
@@ -142,6 +140,40 @@ TEST(Keypad, ResultsAreCutToTheDecimalPlacesSetting) {
   ExpectCases({{"22 / 7 =", "3.142857142857"}}, "12");
   ExpectCases({{"1 / 3 =", "0.3333333"}}, "007");
   ExpectCases({{"1 / 3 =", "0.33333"}}, "5.5");
+}
+
+TEST(Keypad, AZeroDivisorIsRefusedWithAWarningThenZero) {
+  ExpectCases({
+      {"7 / 0 =", "0", "除数不能为零"},
+      {"7 \\ 0 =", "0", "除数不能为零"},
+      {"0 / 0 =", "0", "除数不能为零"},
+      {"7 / 0 . 0 0 =", "0", "除数不能为零"},
+      {"7 / =", "0", "除数不能为零"},  // the display "0" the operator key left
+      {"hex F / 0 =", "0", "除数不能为零"},
+      {"bin 1 \\ 0 =", "0", "除数不能为零"},
+      {"7 mod 0 =", "7"},  // x Mod 0 is x
+      {"7 * 0 =", "0"},
+  });
+  EXPECT_EQ(KindOf(KeypadErrorCode::ZeroDivisor), MessageKind::Warning);
+  Calculator k;
+  k.Press("5 + 2 = / 0 =");
+  EXPECT_EQ(k.state.firstOperand, "0");
+  EXPECT_EQ(k.state.pendingOperator, "");
+  EXPECT_EQ(k.Press("+ 4 ="), "4");
+}
+
+TEST(Keypad, SquaresAndCubesComputeOnTheNumberInItsBase) {
+  ExpectCases({
+      {"hex FF sq", "FE01"},
+      {"hex 3 cube", "1B"},
+      {"hex 12 sq", "144"},
+      {"bin 111 sq", "110001"},
+      {"oct 7 cube", "527"},
+      {"hex A + 2 sq =", "E"},  // the square is the second operand, in hex
+      {"hex 3 - 5 = sq", "0"},  // "Error" counts as 0, as in "="
+      {"12 sq hex", "90"},
+      {"hex FFFFFFFFFFFFFFFF sq", "FFFFFFFFFFFFFFFE0000000000000001"},
+  });
 }
 
 TEST(Keypad, EqualsLeavesTheStateAsTheCalculatorDefinesIt) {
@@ -169,8 +201,6 @@ TEST(Keypad, OtherBasesComputeInDecimalAndShowTheirDigits) {
       {"oct 7 + 1 =", "10"},
       {"10 + hex A =", "1A"},  // the first operand is read in the base of "="
       {"hex 3 - 5 = dec", "参数错误-ERROR不是一个有效的一十六进制数！"},
-      {"hex F sq", "0"},  // X^2 reads the display as a decimal text
-      {"hex 12 sq", "144"},
   });
   Calculator negative;
   negative.Press("hex 3 - 5 =");
@@ -253,6 +283,44 @@ TEST(Keypad, ResultsBeyondTheBoundAreRefused) {
   EXPECT_EQ(power.keypad.Display().size(), digits(most / 3 * 2));
 }
 
+TEST(Keypad, TheResultBoundRefusesOnlyResultsThatExceedIt) {
+  const std::int64_t most = bounds::kResultDigits;
+  const auto zeros = [](std::int64_t n) { return std::string(static_cast<std::size_t>(n), '0'); };
+  const std::string longest = "1" + zeros(most - 1);  // as many digits as the bound allows
+  // 10^k cubed has 3k + 1 digits: at the bound for k = (most - 1) / 3, over it for k + 1.
+  const std::int64_t k = (most - 1) / 3;
+  ExpectCases({
+      {"0 * " + longest + " =", "0"},
+      {longest + " * 0 =", "0"},
+      {"1 * " + longest + " =", longest},
+      {longest + " * 1 =", longest},
+      {"1 +/- * " + longest + " =", "-" + longest},
+      {"3 * " + longest + " =", "3" + zeros(most - 1)},
+      {longest + " * 0 . 5 =", "5" + zeros(most - 2)},
+      {longest + "0 * 0 . 1 =", longest},  // an operand over the bound, a product within
+      {longest + " * 10 =", "0", ResultTooLarge()},
+      {longest + " * " + longest + " =", "0", ResultTooLarge()},
+      {longest + " ^ 1 =", longest},
+      {"1" + zeros(k) + " cube", "1" + zeros(3 * k)},
+      {"1" + zeros(k + 1) + " cube", "1" + zeros(k + 1), ResultTooLarge()},
+      {"10 ^ " + std::to_string(most - 1) + " =", longest},
+  });
+}
+
+TEST(Keypad, TrigonometricKeysRefuseAPrecisionAboveTheirBound) {
+  const std::string above = std::to_string(bounds::kTrigonometryPlaces + 1);
+  const std::string refusal = ErrorText({KeypadErrorCode::TrigonometryPlaces});
+  ExpectCases({{"30 sin", "30", refusal},
+               {"30 cos", "30", refusal},
+               {"30 tan", "30", refusal},
+               {"30 cot", "30", refusal},
+               {"7 . 5 +/- abs", "7.5"}},
+              "5", above.c_str());
+  if (!bounds::kSmall) {
+    EXPECT_EQ(refusal, "计算精度不能大于200，请在数据配置中修改");
+  }
+}
+
 TEST(Keypad, NumbersOfAnyLengthChangeBase) {
   // 10^n computed in base 16 (10^300000 has 249,145 hex digits), and back to base 10.
   const std::int64_t n = std::min<std::int64_t>(300000, bounds::kResultDigits - 1);
@@ -323,8 +391,10 @@ TEST(Keypad, TypedCharactersAreFilteredByBase) {
     const char *typed;
     const char *display;
   } cases[] = {
-      {16, "a1f", "A1F"}, {16, "g.", "0"}, {10, "a8.5", "8.5"}, {8, "8179", "17"},
-      {2, "2101", "101"}, {10, "1*", "0"}, {10, "6/4=", "1.5"}, {10, "6/4\r", "1.5"},
+      {16, "a1f", "A1F"},    {16, "g.", "0"},        {10, "a8.5", "8.5"}, {8, "8179", "17"},
+      {2, "2101", "101"},    {10, "1*", "0"},        {10, "6/4=", "1.5"}, {10, "6/4\r", "1.5"},
+      {10, "2^10=", "1024"}, {2, "11^11=", "11011"}, {10, "7%4=", "3"},   {16, "7%4=", "74"},
+      {10, "7\\2=", "3"},    {16, "F\\2=", "7"},
   };
   for (const auto &c : cases) {
     Calculator k;

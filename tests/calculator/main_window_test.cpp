@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/multi_line_box.hpp"
@@ -125,8 +127,9 @@ TEST_F(MainWindowTest, TheDisplayCanBeCopiedButNotEdited) {
   display->selectAll();
   Press(display, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "42");
-  Press(display, Qt::Key_Delete);
+  // Cutting, and typing over the selection with a character the keypad does not take.
   Press(display, Qt::Key_X, Qt::ControlModifier);
+  Type(display, "x");
   EXPECT_EQ(display->Text(), "42");
 }
 
@@ -194,6 +197,83 @@ TEST_F(MainWindowTest, ARefusedPowerShowsItsMessageThenZero) {
   EXPECT_EQ(displayDuringMessage, "0.5");
   EXPECT_EQ(display->Text(), "0");
   EXPECT_EQ(state().firstOperand, "0");
+}
+
+TEST_F(MainWindowTest, AZeroDivisorShowsAWarningThenZero) {
+  for (const char *divide : {"除按钮", "整除按钮"}) {
+    Keys({"删除按钮", "数字7按钮", divide, "数字0按钮", "小数点按钮", "数字0按钮"});
+    QString displayDuringMessage;
+    const auto shown = AnswerMessages([&] {
+      QTimer::singleShot(0, [&] { displayDuringMessage = display->Text(); });
+      Keys({"等号按钮"});
+    });
+    ASSERT_EQ(shown.size(), 1u) << divide;
+    EXPECT_EQ(shown[0].text, "除数不能为零");
+    EXPECT_EQ(shown[0].title, "信息：");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(displayDuringMessage, "0.0");
+    EXPECT_EQ(display->Text(), "0");
+    EXPECT_EQ(state().pendingOperator, "");
+  }
+}
+
+TEST_F(MainWindowTest, SquaresAndCubesInHexStayInHex) {
+  Click(&window(), "十六进制单选框");
+  Keys({"数字F按钮", "数字F按钮", "平方按钮"});
+  EXPECT_EQ(display->Text(), "FE01");
+  Keys({"删除按钮", "数字3按钮", "立方按钮"});
+  EXPECT_EQ(display->Text(), "1B");
+  // Recorded as the hex numbers they are.
+  WithContextMenu(display, [](QMenu *menu) {
+    const QList<QAction *> results = FindAction(menu, "历史结果")->menu()->actions();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0]->text(), "1B\t十六进制");
+    EXPECT_EQ(results[1]->text(), "FE01\t十六进制");
+  });
+}
+
+TEST_F(MainWindowTest, KeysForEveryOperatorClearAllAndTheSign) {
+  struct Case {
+    const char *base;
+    const char *typed;
+    Qt::Key key;  // pressed after the typed text; Qt::Key_unknown: none
+    const char *display;
+  } cases[] = {
+      {"十进制单选框", "2^10=", Qt::Key_unknown, "1024"},
+      {"十进制单选框", "7%4=", Qt::Key_unknown, "3"},
+      {"十进制单选框", "7\\2=", Qt::Key_unknown, "3"},
+      {"十进制单选框", "12", Qt::Key_F9, "-12"},
+      {"十进制单选框", "12+3", Qt::Key_Delete, "0"},
+      {"十六进制单选框", "F\\2=", Qt::Key_unknown, "7"},
+      {"十六进制单选框", "7%4=", Qt::Key_unknown, "74"},  // no Mod in base 16
+      {"十六进制单选框", "12", Qt::Key_F9, "12"},         // nor a sign
+      {"二进制单选框", "11^11=", Qt::Key_unknown, "11011"},
+  };
+  // Delete and F9 are keys of the window, which a user types in while it is active.
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " " + c.typed);
+    Keys({"删除按钮", c.base});
+    Type(display, c.typed);
+    if (c.key != Qt::Key_unknown) Press(display, c.key);
+    EXPECT_EQ(display->Text(), c.display);
+  }
+  EXPECT_EQ(state().pendingOperator, "");
+  Type(display, "5+");
+  Press(display, Qt::Key_Delete);
+  EXPECT_EQ(state().pendingOperator, "");
+  EXPECT_EQ(state().firstOperand, "");
+
+  // Each key says its key in its tooltip.
+  const std::pair<const char *, const char *> tooltips[] = {{"N次方按钮", "(^)"},
+                                                            {"求余按钮", "(%)"},
+                                                            {"整除按钮", "(\\)"},
+                                                            {"删除按钮", "(Delete)"},
+                                                            {"正负号按钮", "(F9)"}};
+  for (const auto &[key, shown] : tooltips) {
+    EXPECT_TRUE(FindControl(&window(), key)->toolTip().endsWith(shown)) << key;
+  }
 }
 
 TEST_F(MainWindowTest, DegreesAndRadiansToggle) {

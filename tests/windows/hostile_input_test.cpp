@@ -388,26 +388,28 @@ class HostileKeypadTest : public HostileInputTest {
 };
 
 // Typed into the display, a character is a key of the calculator or nothing; the display
-// takes no pasted text.
+// takes no pasted text that is not one number.
 TEST_F(HostileKeypadTest, TheDisplayTakesOnlyTheCalculatorsKeys) {
   struct Case {
     BadInput input;
     QString display;
     const char *pending;
+    std::size_t messages = 0;
   } cases[] = {
       {{"10,000 characters that are no keys", Entry::Typed, Repeated("xyzａ１，", 10000)}, "7", ""},
       {{"a minus sign", Entry::Typed, "-"}, "0", "减"},
       {{"a point", Entry::Typed, "."}, "7.", ""},
       {{"full-width digits", Entry::Typed, "１２．５"}, "7", ""},
       {{"an emoji", Entry::Typed, kEmoji}, "7", ""},
-      // A paste is read as a number, line breaks and all.
+      // A paste is read as one number; short lines are several numbers.
       {kTenThousandDigits, kTenThousandDigits.text, ""},
-      {kThreeLines, "123456", ""},
+      {kThreeLines, "7", "", 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input.what);
     Keys({"删除按钮", "数字7按钮"});
-    EXPECT_TRUE(AnswerMessages([&] { Enter(display, c.input.entry, c.input.text); }).empty());
+    EXPECT_EQ(AnswerMessages([&] { Enter(display, c.input.entry, c.input.text); }).size(),
+              c.messages);
     EXPECT_EQ(display->Text(), c.display);
     EXPECT_EQ(state().pendingOperator, c.pending);
   }
