@@ -76,7 +76,11 @@ fetch_source() {  # <source package> <binary package whose version it must be>
   dir=$work/src/$1
   if [ ! -e "$dir/.unpacked" ]; then
     rm -rf "$dir" && mkdir -p "$dir"
-    (cd "$dir" && apt-get "${apt_options[@]}" -q source --only-source "$1=$version" >/dev/null)
+    if ! (cd "$dir" && apt-get "${apt_options[@]}" -q source --only-source "$1=$version" >/dev/null)
+    then
+      echo "build-qt-mingw: apt-get source $1=$version failed" >&2
+      return 1
+    fi
     touch "$dir/.unpacked"
   fi
   # The one folder apt-get source unpacked: <package>-<upstream version>
@@ -109,7 +113,7 @@ qtbase_options=(
 build_module() {  # <source package> <function that configures it in the current folder>
   local module=$1 configure=$2 src build
   [ -e "$cache/zorvik-$module.done" ] && return 0
-  src=$(fetch_source "$module" "$module-dev")
+  src=$(fetch_source "$module" "$module-dev") || exit 1
   build=$work/build/$module
   rm -rf "$build" && mkdir -p "$build"
   (cd "$build" && "$configure" "$src")
