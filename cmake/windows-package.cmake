@@ -58,9 +58,12 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY zorvik)
 set(CPACK_PACKAGE_EXECUTABLES zorvik "Zorvik超级计算器")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# The setup program speaks the user's language (NSIS carries Chinese) and writes Chinese
-# names, which an ANSI installer would garble.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit setup program for the 64-bit calculator: it installs under the 64-bit Program
+# Files, and Wine without its 32-bit half (Debian's wine64) runs it in CI. Its strings are
+# Unicode (the setup program speaks the user's language and writes Chinese names, which an
+# ANSI one would garble).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_PACKAGE_NAME "Zorvik超级计算器")
 set(CPACK_NSIS_DISPLAY_NAME "Zorvik超级计算器")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -68,7 +71,6 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME zorvik.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/zorvik.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/zorvik.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN zorvik.exe)
 # The program keeps its settings and history beside itself when it can write there: they

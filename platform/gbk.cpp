@@ -1,5 +1,7 @@
 #include "platform/gbk.hpp"
 
+#include <QList>
+
 #ifdef Q_OS_WIN
 
 #include <windows.h>

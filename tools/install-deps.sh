@@ -4,7 +4,7 @@
 #   tools/install-deps.sh [--fuzz] [--bench] [--windows]
 #     --fuzz     adds clang for the libFuzzer targets
 #     --bench    adds GMP for bench/versus_gmp
-#     --windows  adds the MinGW-w64 cross compiler, Wine and NSIS, and what
+#     --windows  adds the MinGW-w64 cross compiler, Wine, NSIS, a virtual X server, and what
 #                tools/build-qt-mingw.sh needs to build Qt for MinGW from Debian's source,
 #                to build the program and its tests for Windows, run the tests and make the
 #                zip and the setup program (GoogleTest is then built from the sources that
@@ -17,7 +17,7 @@ for option in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libgmp-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest nsis dpkg-dev ninja-build
-                          perl) ;;
+                          perl xvfb xauth) ;;
     *) echo "usage: $0 [--fuzz] [--bench] [--windows]" >&2; exit 2 ;;
   esac
 done
