@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 #include "app/app_globals.hpp"
 
 class MainWindow;
 
-// The program's start and end: sets up the floating point and the font, creates the
+// The program's start and end: sets up the floating point, the font and Qt's Chinese
+// texts, creates the
 // program-wide objects and the main window and shows it; its destruction is the
 // shutdown, which releases them all.
 class Application {
@@ -21,6 +23,7 @@ class Application {
   AppGlobals &globals();
 
  private:
+  QTranslator qtTexts_;  // Qt's own texts in Chinese, while the program runs
   std::unique_ptr<AppGlobals> globals_;
   std::unique_ptr<MainWindow> mainWindow_;  // declared last: destroyed first
 };

@@ -1,11 +1,19 @@
 #include "app/help.hpp"
 
 #include <QDir>
-#include <QRandomGenerator>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
 
+#include "app/help_window.hpp"
 #include "platform/files.hpp"
 #include "platform/gbk.hpp"
 #include "platform/launcher.hpp"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,33 +27,58 @@ QByteArray ForTheTextEditor(const QString &text) {
 #endif
 }
 
-}  // namespace
-
-QString WriteHelpFile(const QString &text) {
-  const QByteArray bytes = ForTheTextEditor(text);
-  const QDir temporary(QDir::tempPath());
-  // Random names are taken only when no file has them, so an open help file is never
-  // overwritten by the next press.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString name =
-        QString::number(QRandomGenerator::global()->generate(), 16).toUpper() + ".tmp";
-    const QString path = QDir::toNativeSeparators(temporary.filePath(name));
-    if (CreateNewFile(path, bytes)) return path;
-    if (!QDir(temporary).exists()) break;
-  }
-  return QString();
+// The temporary directory is shared by every user of a Linux machine; a directory that
+// only this user can enter keeps another user's file or link from standing where a help
+// file is written. Windows gives each user a temporary directory of their own.
+QString HelpDirectory() {
+  const QString temporary = QDir::tempPath();
+  // An empty path would be the current directory.
+  if (temporary.isEmpty()) return QString();
+#ifdef Q_OS_WIN
+  const QString path = QDir(temporary).filePath("zorvik");
+#else
+  const QString path = QDir(temporary).filePath(QString("zorvik-%1").arg(getuid()));
+#endif
+  QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QFileInfo directory(path);
+  if (directory.isSymLink() || !directory.isDir()) return QString();
+#ifndef Q_OS_WIN
+  constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+  if (directory.ownerId() != getuid() || (directory.permissions() & kOthers)) return QString();
+#endif
+  return path;
 }
 
-void ShowHelp(const QString &text) {
-  const QString path = WriteHelpFile(text);
-  if (path.isEmpty()) return;
+}  // namespace
+
+QString HelpFilePath(const QString &title) {
+  const QString directory = HelpDirectory();
+  if (directory.isEmpty()) return QString();
+  return QDir::toNativeSeparators(QDir(directory).filePath(title + "帮助.txt"));
+}
+
+void ShowHelp(QWidget *window, const QString &text) {
+  const QString title = window->windowTitle();
+  QPointer<QWidget> owner(window);
+  const auto showOwn = [owner, title, text] { ShowHelpWindow(owner, title + "帮助", text); };
+  const QString path = HelpFilePath(title);
+  if (path.isEmpty() || !WriteFileAtomically(path, ForTheTextEditor(text))) return showOwn();
 #ifdef Q_OS_WIN
-  CurrentLauncher().StartProgram("notepad.exe", {path});
+  CurrentLauncher().StartProgram("notepad.exe", {path}, showOwn);
 #else
-  CurrentLauncher().OpenDocument(path);
+  CurrentLauncher().OpenDocument(path, showOwn);
 #endif
 }
 
-void OpenMatrixHelpDocument(const QString &runDirectory) {
-  CurrentLauncher().OpenDocument(QDir(runDirectory).filePath("帮助/矩阵运算.txt"));
+void OpenMatrixHelpDocument(QWidget *window, const QString &runDirectory) {
+  const QString path = QDir(runDirectory).filePath("帮助/矩阵运算.txt");
+  QPointer<QWidget> owner(window);
+  CurrentLauncher().OpenDocument(path, [owner, path] {
+    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (!bytes) return;
+    ShowHelpWindow(owner, QFileInfo(path).fileName(),
+                   IsValidUtf8(*bytes) ? QString::fromUtf8(*bytes) : DecodeGbk(*bytes));
+  });
 }

@@ -6,6 +6,7 @@
 #include "app/number_text_qt.hpp"
 #include "app/settings_file.hpp"
 #include "engine/bounds.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/files.hpp"
 #include "platform/input_filter.hpp"
@@ -13,6 +14,7 @@
 #include "platform/profile_file.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
+#include "platform/window_frame.hpp"
 
 namespace {
 
@@ -39,9 +41,9 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
     : QDialog(parent), globals_(globals) {
   setObjectName("SettingsWindow");
   setWindowTitle("数据配置");
-  setFixedSize(255, 198);
+  SetLayoutSize(this, {255, 198});
 
-  标签3 = PlaceTitleStrip(this, "标签3", {1, 0, 253, 15});
+  标签3 = PlaceTitleStrip(this, "标签3", {1, 0, 239, 15});
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {240, 1, 15, 14}, "×");
   分组框 = PlaceControl<QGroupBox>(this, "分组框", {8, 17, 240, 144});
   计算精度标签 = PlaceControl<TransLabel>(分组框, "计算精度标签", {22, 23, 56, 24}, "计算精度");
@@ -51,6 +53,10 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
   小数保留位数编辑框 = PlaceControl<QLineEdit>(分组框, "小数保留位数编辑框", {108, 62, 107, 18});
   确定按钮 = PlaceControl<SuperBtn>(分组框, "确定按钮", {39, 106, 66, 18}, "确 定");
   取消按钮 = PlaceControl<SuperBtn>(分组框, "取消按钮", {136, 106, 66, 18}, "取 消");
+  // Enter in either box saves, as in every settings dialog.
+  确定按钮->setDefault(true);
+  CaptionField(计算精度标签, 计算精度编辑框);
+  CaptionField(小数保留位数标签, 小数保留位数编辑框);
   for (QLineEdit *box : {计算精度编辑框, 小数保留位数编辑框}) {
     SetInputFilter(box, InputFilter::IntegerText);
     // What the file gives back is what the program uses after its next start.
@@ -63,7 +69,9 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
 
   connect(确定按钮, &QPushButton::clicked, this, &SettingsWindow::Save);
   connect(取消按钮, &QPushButton::clicked, this, &QDialog::reject);
+  // The "×" closes on the press already, not only on the click.
   connect(关闭按钮, &QPushButton::pressed, this, &QDialog::reject);
+  FrameWindow(this, {标签3, 关闭按钮});
 }
 
 void SettingsWindow::Save() {

@@ -16,6 +16,7 @@
 #include "app/settings_window.hpp"
 #include "calculator/display_box.hpp"
 #include "calculator/pasted_number.hpp"
+#include "engine/bounds.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/files.hpp"
@@ -23,6 +24,7 @@
 #include "platform/super_btn.hpp"
 #include "platform/typed_character.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -36,8 +38,9 @@ MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
     : QWidget(parent), globals_(globals), keypad_(globals.calculatorState) {
   setObjectName("MainWindow");
   setWindowTitle("Zorvik超级计算器");
-  setFixedSize(542, 390);
+  SetLayoutSize(this, {542, 390});
   BuildLayout();
+  FrameWindow(this, {标签1, 关闭按钮, 最小化按钮, 帮助按钮}, Placement::ByDesktop);
   NameKeys();
   ConnectKeys();
   RunCreationStep();
@@ -53,14 +56,10 @@ void MainWindow::BuildLayout() {
     return label;
   };
   const auto radio = [this](const char *name, int x, int y, int w, int h, const char *caption) {
-    auto *button = PlaceControl<QRadioButton>(this, name, {x, y, w, h}, QString::fromUtf8(caption));
-    // The base buttons decide themselves which one is selected (a refused switch keeps
-    // the old one), so Qt must not move the selection on its own.
-    button->setAutoExclusive(false);
-    return button;
+    return PlaceControl<QRadioButton>(this, name, {x, y, w, h}, QString::fromUtf8(caption));
   };
 
-  标签1 = PlaceTitleStrip(this, "标签1", {5, 4, 532, 15});
+  标签1 = PlaceTitleStrip(this, "标签1", {5, 4, 488, 15});
   帮助按钮 = key("帮助按钮", 493, 4, 14, 15, "?");
   最小化按钮 = key("最小化按钮", 508, 4, 14, 15, "-");
   关闭按钮 = key("关闭按钮", 523, 4, 14, 15, "×");
@@ -199,18 +198,18 @@ void MainWindow::ConnectKeys() {
     connect(radio, &QRadioButton::clicked, this, [this, radio] { OnBaseButton(radio); });
   }
 
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(MainWindowHelpText()); });
+  connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, MainWindowHelpText()); });
   connect(数据配置按钮, &QPushButton::clicked, this, [this] {
-    SettingsWindow settings(globals_);
+    SettingsWindow settings(globals_, this);
     settings.exec();
   });
-  const std::pair<SuperBtn *, void (*)(AppGlobals &)> tools[] = {
+  const std::pair<SuperBtn *, void (*)(AppGlobals &, QWidget *)> tools[] = {
       {算式解析按钮, OpenExpressionCurveWindow}, {曲线拟合按钮, OpenExpressionCurveWindow},
       {联立方程按钮, OpenEquationStatsWindow},   {概要统计按钮, OpenEquationStatsWindow},
       {微积分按钮, OpenCalculusWindow},          {复数运算按钮, OpenComplexWindow},
       {矩阵运算按钮, OpenMatrixWindow},          {傅立叶变换按钮, OpenFourierWindow}};
   for (const auto &[button, open] : tools) {
-    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_); });
+    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_, this); });
   }
   // Keys that type no character: Delete clears all and F9 changes the sign, as in the
   // desktop calculators. Like the keys' own clicks they do nothing where the key is
@@ -221,8 +220,6 @@ void MainWindow::ConnectKeys() {
     auto *shortcut = new QShortcut(sequence, this);
     connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
   }
-  connect(最小化按钮, &QPushButton::clicked, this, &QWidget::showMinimized);
-  connect(关闭按钮, &QPushButton::clicked, this, &QWidget::close);
   显示编辑框->characterInput = [this](int code) { return OnDisplayCharacter(code); };
   connect(显示编辑框, &DisplayBox::pasteRequested, this, &MainWindow::PasteFromClipboard);
   显示编辑框->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -252,6 +249,12 @@ void MainWindow::NameKeys() {
       {整除按钮, nullptr, "\\"},
       {N次方按钮, nullptr, "^"},
       {正负号按钮, nullptr, "F9"},
+      {正弦按钮, "正弦", nullptr},
+      {余弦按钮, "余弦", nullptr},
+      {求正切按钮, "正切", nullptr},
+      {求余切按钮, "余切", nullptr},
+      {取绝对值按钮, "绝对值", nullptr},
+      {取整按钮, "取整", nullptr},
       {平方按钮, "平方", nullptr},
       {立方按钮, "立方", nullptr},
       {小数点按钮, nullptr, "."},
@@ -301,8 +304,9 @@ int MainWindow::BaseOf(const QRadioButton *radio) const {
 }
 
 void MainWindow::SelectBaseButton(int base) {
+  // The four are one exclusive choice: selecting one clears the others.
   for (QRadioButton *radio : {十六进制单选框, 十进制单选框, 八进制单选框, 二进制单选框}) {
-    radio->setChecked(BaseOf(radio) == base);
+    if (BaseOf(radio) == base) radio->setChecked(true);
   }
 }
 
@@ -329,7 +333,7 @@ void MainWindow::OnBaseButton(QRadioButton *clicked) {
     refusal = keypad_.ChangeBase(target);
   }
   if (refusal) {
-    clicked->setChecked(false);
+    // The click has already selected the refused base; the old one is selected again.
     FocusDisplay();
     SelectBaseButton(keypad_.State().currentBase);
     ShowError(*refusal);
@@ -397,11 +401,17 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
   menu.addAction("复制", 显示编辑框, &DisplayBox::Copy);
   menu.addAction("粘贴", this, [this] { PasteFromClipboard(QClipboard::Clipboard); });
   QMenu *results = menu.addMenu("历史结果");
+  // All the entries in one column that scrolls, however low the screen.
+  results->setStyleSheet("QMenu { menu-scrollable: 1; }");
   const std::vector<ResultHistory::Entry> &entries = history_.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string caption = HistoryCaption(entries[i]);
+    // The history file leaves such results out: the user should not count on them.
+    if (entries[i].text.size() > bounds::kHistoryKeptLength)
+      caption += "（过长，下次启动时不再保留）";
     // The base goes into the shortcut column, right-aligned.
-    QAction *action = results->addAction(
-        QString::fromStdString(HistoryCaption(entries[i]) + "\t" + BaseName(entries[i].base)));
+    QAction *action =
+        results->addAction(QString::fromStdString(caption + "\t" + BaseName(entries[i].base)));
     // A number of another base would be read as something else entirely.
     action->setEnabled(entries[i].base == keypad_.State().currentBase);
     connect(action, &QAction::triggered, this,

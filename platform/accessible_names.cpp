@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -12,10 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTextEdit>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -36,42 +34,6 @@ bool IsField(const QWidget *widget) {
          qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QComboBox *>(widget);
 }
 
-// Where a widget lies, in the window's coordinates.
-QRect PlaceIn(const QWidget *widget, const QWidget *window) {
-  return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-}
-
-// One caption a label shows over a stretch of its width: a label that heads two columns
-// ("第一维     第二维") holds one caption per column, each over its share of the width.
-struct Caption {
-  QLabel *label;
-  QString text;
-  QRect place;
-};
-
-std::vector<Caption> CaptionsOf(QLabel *label, const QWidget *window) {
-  static const QRegularExpression kWideGap(QStringLiteral("[\\s\u3000]{3,}"));
-  const QString text = label->text();
-  const QFontMetrics metrics = label->fontMetrics();
-  const QRect place = PlaceIn(label, window);
-  // Where the text starts, as the label aligns it.
-  const int width = std::min(metrics.horizontalAdvance(text), place.width());
-  int start = place.left();
-  if (label->alignment() & Qt::AlignRight) start = place.right() - width;
-  if (label->alignment() & Qt::AlignHCenter) start = place.center().x() - width / 2;
-  std::vector<Caption> captions;
-  qsizetype from = 0;
-  for (const QString &part : text.split(kWideGap, Qt::SkipEmptyParts)) {
-    from = text.indexOf(part, from);
-    const int left = start + metrics.horizontalAdvance(text.left(from));
-    const int right = std::min(left + metrics.horizontalAdvance(part), place.right());
-    captions.push_back(
-        {label, part, QRect(QPoint(left, place.top()), QPoint(right, place.bottom()))});
-    from += part.size();
-  }
-  return captions;
-}
-
 // A field without a label is named by its layout name less its kind: "结果值编辑框" is
 // "结果值".
 QString NameFromLayoutName(const QWidget *field) {
@@ -82,84 +44,28 @@ QString NameFromLayoutName(const QWidget *field) {
   return name;
 }
 
-// How far a caption is from a field it may caption: on its left beside the field's first
-// line, or just above it over its width, close by. A caption above counts five times its
-// gap, since the caption of the box under it may sit just above a box of the next row.
-// Nothing when it is no caption of that field.
-std::optional<int> Distance(const QRect &caption, const QRect &box) {
-  constexpr int kLeftReach = 40, kAboveReach = 30, kOverlap = 4;
-  // Beside the first line of the field: a list's or a tall box's caption is at its top.
-  const int firstLine = box.top() + std::min(box.height(), 22) / 2;
-  const bool sameRow =
-      firstLine >= caption.top() - kOverlap && firstLine <= caption.bottom() + kOverlap;
-  const bool overColumn = caption.center().x() >= box.left() && caption.center().x() <= box.right();
-  const int besideGap = box.left() - caption.right(), underGap = box.top() - caption.bottom();
-  if (sameRow && caption.center().x() < box.left() && besideGap >= -kOverlap &&
-      besideGap <= kLeftReach) {
-    return besideGap;
-  }
-  if (overColumn && underGap >= -kOverlap && underGap <= kAboveReach) return 5 * underGap;
-  return std::nullopt;
-}
-
-// Pairs each field with the caption nearest to it, nearest pairs first, so that a
-// caption names one field only: the box right under it rather than a list further away.
-// Labels and fields that are shown and hidden together (one set per mode of a window)
-// pair with each other only.
-void NameFieldsAfterCaptions(const std::vector<QWidget *> &fields, QWidget *window) {
-  std::vector<Caption> captions;
-  for (QLabel *label : window->findChildren<QLabel *>()) {
-    for (Caption &caption : CaptionsOf(label, window)) {
-      if (!AccessibleNameOfCaption(caption.text).isEmpty()) captions.push_back(std::move(caption));
-    }
-  }
-  struct Pair {
-    int distance;
-    std::size_t field, caption;
-  };
-  std::vector<Pair> pairs;
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    const QRect box = PlaceIn(fields[f], window);
-    for (std::size_t c = 0; c < captions.size(); ++c) {
-      if (captions[c].label->isVisibleTo(window) != fields[f]->isVisibleTo(window)) continue;
-      if (const auto distance = Distance(captions[c].place, box)) {
-        pairs.push_back({*distance, f, c});
-      }
-    }
-  }
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const Pair &a, const Pair &b) { return a.distance < b.distance; });
-  std::vector<bool> fieldNamed(fields.size()), captionUsed(captions.size());
-  for (const Pair &pair : pairs) {
-    if (fieldNamed[pair.field] || captionUsed[pair.caption]) continue;
-    fieldNamed[pair.field] = captionUsed[pair.caption] = true;
-    QWidget *field = fields[pair.field];
-    QLabel *label = captions[pair.caption].label;
-    field->setAccessibleName(AccessibleNameOfCaption(captions[pair.caption].text));
-    // Linux screen readers also follow the label's link to its field.
-    if (!label->buddy()) label->setBuddy(field);
-  }
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    if (!fieldNamed[f]) fields[f]->setAccessibleName(NameFromLayoutName(fields[f]));
-  }
-}
-
-QString NameOf(QWidget *control, const QWidget *window) {
+QString NameOf(QWidget *control) {
   if (auto *button = qobject_cast<QAbstractButton *>(control)) {
     return AccessibleNameOfCaption(button->text());
   }
   if (auto *group = qobject_cast<QGroupBox *>(control)) {
-    // A frame without a title groups the window's own controls.
-    const QString title = AccessibleNameOfCaption(group->title());
-    return title.isEmpty() ? window->windowTitle() : title;
+    return AccessibleNameOfCaption(group->title());
   }
-  if (auto *label = qobject_cast<QLabel *>(control)) {
-    // A label with a text says its text, also when a handler changes it later.
-    if (!label->text().isEmpty()) return QString();
-    if (label->frameShape() == QFrame::HLine) return "分隔线";
-    return window->windowTitle();  // the coloured title strip
-  }
+  if (IsField(control)) return NameFromLayoutName(control);
   return QString();
+}
+
+// A plain top-level QWidget is a "client" area to Qt, which Linux screen readers call a
+// filler; the program's windows are windows.
+QAccessibleInterface *WindowRoleFactory(const QString &className, QObject *object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto *widget = static_cast<QWidget *>(object);
+  const QMetaObject *meta = object->metaObject();
+  if (widget->isWindow() && className == QLatin1String(meta->className()) &&
+      meta->superClass() == &QWidget::staticMetaObject) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  return nullptr;
 }
 
 class NameOnFirstShow : public QObject {
@@ -211,17 +117,16 @@ QString AccessibleNameOfCaption(const QString &caption) {
   return name;
 }
 
+void CaptionField(QLabel *label, QWidget *field, const QString &name) {
+  label->setBuddy(field);
+  field->setAccessibleName(name.isEmpty() ? AccessibleNameOfCaption(label->text()) : name);
+}
+
 void NameControlsForScreenReaders(QWidget *window) {
-  std::vector<QWidget *> fields;
   for (QWidget *control : window->findChildren<QWidget *>()) {
     if (!IsLayoutControl(control) || !control->accessibleName().isEmpty()) continue;
-    if (IsField(control)) {
-      fields.push_back(control);
-    } else if (const QString name = NameOf(control, window); !name.isEmpty()) {
-      control->setAccessibleName(name);
-    }
+    if (const QString name = NameOf(control); !name.isEmpty()) control->setAccessibleName(name);
   }
-  NameFieldsAfterCaptions(fields, window);
 }
 
 void NameControlsOfEveryWindow() {
@@ -229,4 +134,5 @@ void NameControlsOfEveryWindow() {
   if (filter) return;
   filter = new NameOnFirstShow(qApp);
   qApp->installEventFilter(filter);
+  QAccessible::installFactory(WindowRoleFactory);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // Starts other programs: the text editor that shows a help file, and the program the
@@ -9,11 +10,15 @@
 // that tests can record starts instead of opening editors.
 class Launcher {
  public:
+  // Runs when the program cannot be started or reports failure; that may be known only
+  // after the call has returned.
+  using Failed = std::function<void()>;
+
   virtual ~Launcher() = default;
-  // Starts the program without waiting for it; false when it could not be started.
-  virtual bool StartProgram(const QString &program, const QStringList &arguments);
-  // Opens the document with the program associated with it; false on failure.
-  virtual bool OpenDocument(const QString &path);
+  // Starts the program without waiting for it.
+  virtual void StartProgram(const QString &program, const QStringList &arguments, Failed failed);
+  // Opens the document with the program associated with it, without waiting for it.
+  virtual void OpenDocument(const QString &path, Failed failed);
 };
 
 Launcher &CurrentLauncher();

@@ -1,5 +1,6 @@
 #include "platform/message_box.hpp"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 void ShowMessage(const QString &text, MessageIcon icon) {
@@ -19,6 +20,8 @@ void ShowMessage(const QString &text, MessageIcon icon) {
       break;
   }
   box.setStandardButtons(QMessageBox::Ok);
+  // Qt's Chinese translation says "确定" too, but a system without it must not say "OK".
+  box.button(QMessageBox::Ok)->setText("确定");
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

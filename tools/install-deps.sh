@@ -11,7 +11,7 @@
 #                Debian's googletest package puts in /usr/src)
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wqy-microhei)
+          libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n)
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

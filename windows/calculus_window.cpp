@@ -5,12 +5,14 @@
 #include "app/help_texts.hpp"
 #include "app/number_text_qt.hpp"
 #include "engine/numeric_array.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
@@ -18,8 +20,9 @@ CalculusWindow::CalculusWindow(AppGlobals &globals, QWidget *parent)
     : QDialog(parent), globals_(globals) {
   setObjectName("CalculusWindow");
   setWindowTitle("微积分");
-  setFixedSize(552, 353);
+  SetLayoutSize(this, {552, 353});
   BuildLayout();
+  FrameWindow(this, {标签, 关闭按钮, nullptr, 帮助按钮});
   ConnectHandlers();
 }
 
@@ -30,13 +33,9 @@ void CalculusWindow::BuildLayout() {
     return box;
   };
 
-  标签 = PlaceTitleStrip(this, "标签", {4, 4, 542, 15});
+  标签 = PlaceTitleStrip(this, "标签", {4, 4, 460, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {464, 4, 69, 20}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {534, 4, 14, 15}, "×");
-  透明标签2 = PlaceControl<TransLabel>(this, "透明标签2", {409, 26, 104, 22}, "结果值　↓");
-  // Several lines high, so the parameter messages wrap inside it instead of being cut.
-  结果值编辑框 = PlaceControl<MultiLineBox>(this, "结果值编辑框", {407, 51, 130, 258});
-  SetInputFilter(结果值编辑框, InputFilter::ReadOnly);
 
   分组框1 =
       PlaceControl<QGroupBox>(this, "分组框1", {13, 26, 385, 193}, "离散化数值积分、函数数值积分 ");
@@ -77,13 +76,32 @@ void CalculusWindow::BuildLayout() {
   容许误差编辑框 = numberBox(分组框2, "容许误差编辑框", {278, 51, 44, 20});
   一阶微分方程超级按钮 =
       PlaceControl<SuperBtn>(分组框2, "一阶微分方程超级按钮", {339, 18, 32, 55}, "计算");
+  // The result column on the right is read after both groups.
+  透明标签2 = PlaceControl<TransLabel>(this, "透明标签2", {409, 26, 104, 22}, "结果值　↓");
+  // Several lines high, so the parameter messages wrap inside it instead of being cut.
+  结果值编辑框 = PlaceControl<MultiLineBox>(this, "结果值编辑框", {407, 51, 130, 258});
+  SetInputFilter(结果值编辑框, InputFilter::ReadOnly);
+
+  CaptionField(透明标签2, 结果值编辑框);
+  CaptionField(透明标签1, 操作值编辑框);
+  CaptionField(透明标签3, 样本区间编辑框);
+  CaptionField(透明标签4, 积分下限编辑框);
+  CaptionField(透明标签5, 积分上限编辑框);
+  CaptionField(透明标签8, x已知值编辑框);
+  CaptionField(透明标签11, y已知值编辑框);
+  CaptionField(透明标签7, 要求解的x编辑框);
+  CaptionField(透明标签6, 初始步长编辑框);
+  CaptionField(透明标签9, 最小步长编辑框);
+  CaptionField(透明标签10, 容许误差编辑框);
+  // Both groups compute with a "计算" button.
+  离散化数值积分函数数值积分计算超级按钮->setAccessibleName("积分计算");
+  一阶微分方程超级按钮->setAccessibleName("微分方程计算");
 
   离散化数值积分单选框->setChecked(true);
 }
 
 void CalculusWindow::ConnectHandlers() {
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(CalculusHelpText()); });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, CalculusHelpText()); });
   connect(添加超级按钮, &QPushButton::clicked, this,
           [this] { AddNumberItem(浮点数组列表框, 操作值编辑框, SelectAdded::No); });
   connect(修改超级按钮, &QPushButton::clicked, this,
@@ -129,7 +147,7 @@ void CalculusWindow::SolveEquation() {
       QString::fromStdString(globals_.calculusAdapter.SolveFirstOrder(x0, y0, x, et, h0, hmin)));
 }
 
-void OpenCalculusWindow(AppGlobals &globals) {
-  CalculusWindow window(globals);
+void OpenCalculusWindow(AppGlobals &globals, QWidget *opener) {
+  CalculusWindow window(globals, opener);
   window.exec();
 }

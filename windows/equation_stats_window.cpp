@@ -11,12 +11,14 @@
 #include "app/number_text_qt.hpp"
 #include "engine/bounds.hpp"
 #include "engine/numeric_array.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/message_box.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/equation_stats_texts.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
@@ -32,8 +34,9 @@ EquationStatsWindow::EquationStatsWindow(AppGlobals &globals, QWidget *parent)
     : QDialog(parent), globals_(globals) {
   setObjectName("EquationStatsWindow");
   setWindowTitle("联立方程、概要统计运算");
-  setFixedSize(567, 376);
+  SetLayoutSize(this, {567, 376});
   BuildLayout();
+  FrameWindow(this, {标签1, 关闭按钮, nullptr, 帮助按钮});
   ConnectHandlers();
 }
 
@@ -42,7 +45,7 @@ EquationStatsWindow::EquationStatsWindow(AppGlobals &globals, QWidget *parent)
 EquationStatsWindow::~EquationStatsWindow() { disconnect(focusWatch_); }
 
 void EquationStatsWindow::BuildLayout() {
-  标签1 = PlaceTitleStrip(this, "标签1", {4, 4, 558, 15});
+  标签1 = PlaceTitleStrip(this, "标签1", {4, 4, 452, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {456, 4, 91, 20}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {548, 4, 14, 15}, "×");
 
@@ -93,12 +96,26 @@ void EquationStatsWindow::BuildLayout() {
       this, "结果值编辑框", {8, 206, 551, 127},
       "注意：“联立方程”中的数组宽度和高度相等，宽度和高度必须小于等于50");
 
+  // Both groups have lists of a first and a second dimension and a "计 算" button: the
+  // names say which group each belongs to.
+  CaptionField(透明标签2, 联立方程操作值编辑框);
+  CaptionField(透明标签5, 联立方程第一维列表框, "联立方程第一维");
+  CaptionField(透明标签6, 联立方程第二维列表框, "联立方程第二维");
+  x变量系数列表框->setAccessibleName("x变量系数");
+  联立方程计算超级按钮->setAccessibleName("联立方程计算");
+  CaptionField(透明标签9, 第一维编辑框, "第一维大小");
+  CaptionField(透明标签10, 第二维编辑框, "第二维大小");
+  CaptionField(透明标签11, 概要统计第一维列表框, "概要统计第一维");
+  概要统计第二维列表框->setAccessibleName("概要统计第二维");
+  CaptionField(透明标签12, 操作值编辑框);
+  概要统计计算超级按钮->setAccessibleName("概要统计计算");
+
   y向量单选框->setChecked(true);
 }
 
 void EquationStatsWindow::ConnectHandlers() {
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(EquationStatsHelpText()); });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  connect(帮助按钮, &QPushButton::clicked, this,
+          [this] { ShowHelp(this, EquationStatsHelpText()); });
 
   // The coefficient column that last had the focus is the one the buttons edit; the
   // choice is kept for the next opening.
@@ -201,7 +218,7 @@ void EquationStatsWindow::ComputeStatistics() {
   结果值编辑框->SetText(QString::fromStdString(StatisticsText(globals_.statsArray)));
 }
 
-void OpenEquationStatsWindow(AppGlobals &globals) {
-  EquationStatsWindow window(globals);
+void OpenEquationStatsWindow(AppGlobals &globals, QWidget *opener) {
+  EquationStatsWindow window(globals, opener);
   window.exec();
 }

@@ -11,6 +11,7 @@
 #include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
@@ -19,13 +20,14 @@
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/curve_fit_texts.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
 
-// How far the result heading and box move when the y list appears or goes.
+// How far (in drawn pixels) the result heading and box move when the y list appears or goes.
 constexpr int kYListWidth = 100;
 
 // Romberg values that differ by no more than this cannot be told apart from rounding.
@@ -36,9 +38,9 @@ constexpr double kSmallestTolerance = 0.0000001;
 ExpressionCurveWindow::ExpressionCurveWindow(QWidget *parent) : QDialog(parent) {
   setObjectName("ExpressionCurveWindow");
   setWindowTitle("算式解析、曲线拟合运算");
-  setFixedSize(476, 370);
-  move(50, 50);
+  SetLayoutSize(this, {476, 370});
   BuildLayout();
+  FrameWindow(this, {标签1, 关闭按钮, nullptr, 帮助按钮});
   ConnectHandlers();
 }
 
@@ -47,7 +49,7 @@ ExpressionCurveWindow::ExpressionCurveWindow(QWidget *parent) : QDialog(parent) 
 ExpressionCurveWindow::~ExpressionCurveWindow() { disconnect(focusWatch_); }
 
 void ExpressionCurveWindow::BuildLayout() {
-  标签1 = PlaceTitleStrip(this, "标签1", {4, 3, 457, 15});
+  标签1 = PlaceTitleStrip(this, "标签1", {4, 3, 372, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {376, 3, 71, 29}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {448, 3, 14, 15}, "×");
 
@@ -62,11 +64,17 @@ void ExpressionCurveWindow::BuildLayout() {
   积分下限编辑框 = PlaceControl<QLineEdit>(分组框1, "积分下限编辑框", {229, 43, 80, 20});
   透明标签7 = PlaceControl<TransLabel>(分组框1, "透明标签7", {320, 43, 32, 16}, "误差");
   误差编辑框 = PlaceControl<QLineEdit>(分组框1, "误差编辑框", {360, 43, 80, 16});
-  算式解析超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式解析超级按钮", {371, 69, 68, 20}, "解析");
   结果编辑框 = PlaceControl<QLineEdit>(分组框1, "结果编辑框", {71, 70, 289, 20});
+  算式解析超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式解析超级按钮", {371, 69, 68, 20}, "解析");
   // These two captions belong to the window and lie over the group box.
   透明标签6 = PlaceControl<TransLabel>(this, "透明标签6", {174, 82, 56, 24}, "积分下限");
   透明标签8 = PlaceControl<TransLabel>(this, "透明标签8", {17, 112, 48, 16}, "结果值");
+  CaptionField(透明标签4, 计算表达式编辑框);
+  CaptionField(透明标签5, 积分上限编辑框);
+  CaptionField(透明标签6, 积分下限编辑框);
+  CaptionField(透明标签7, 误差编辑框);
+  // Both groups show a result value.
+  CaptionField(透明标签8, 结果编辑框, "算式解析结果值");
   for (QLineEdit *box : {积分上限编辑框, 积分下限编辑框, 误差编辑框, 结果编辑框}) {
     SetInputFilter(box, InputFilter::RealNumber);
   }
@@ -100,6 +108,11 @@ void ExpressionCurveWindow::BuildLayout() {
       PlaceControl<MultiLineBox>(group, "曲线拟合结果值编辑框", {206, 62, 235, 120});
   SetInputFilter(曲线拟合结果值编辑框, InputFilter::ReadOnly);
 
+  CaptionField(透明标签2, 独立变量观察值编辑框);
+  CaptionField(透明标签, 二乘曲线拟合列表框);
+  CaptionField(y值透明标签, y值列表框);
+  CaptionField(结果值透明标签, 曲线拟合结果值编辑框, "曲线拟合结果值");
+
   二乘曲线拟合单选框->setChecked(true);
   y值透明标签->hide();
   y值列表框->hide();
@@ -107,8 +120,8 @@ void ExpressionCurveWindow::BuildLayout() {
 }
 
 void ExpressionCurveWindow::ConnectHandlers() {
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(ExpressionCurveHelpText()); });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  connect(帮助按钮, &QPushButton::clicked, this,
+          [this] { ShowHelp(this, ExpressionCurveHelpText()); });
   connect(算式解析超级按钮, &QPushButton::clicked, this, &ExpressionCurveWindow::Integrate);
 
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -156,12 +169,13 @@ void ExpressionCurveWindow::Integrate() {
 // never pushed past the group's border.
 void ExpressionCurveWindow::ShowOneList(const char *heading) {
   透明标签->setText(QString::fromUtf8(heading));
+  CaptionField(透明标签, 二乘曲线拟合列表框);
   曲线拟合结果值编辑框->clear();
   targetList_ = 二乘曲线拟合列表框;
   if (!yListShown_) return;
-  结果值透明标签->move(结果值透明标签->x() - kYListWidth, 结果值透明标签->y());
-  曲线拟合结果值编辑框->setGeometry(
-      曲线拟合结果值编辑框->geometry().adjusted(-kYListWidth, 0, 0, 0));
+  SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(-kYListWidth, 0));
+  SetLayoutGeometry(曲线拟合结果值编辑框,
+                    LayoutGeometry(曲线拟合结果值编辑框).adjusted(-kYListWidth, 0, 0, 0));
   y值列表框->hide();
   y值透明标签->hide();
   yListShown_ = false;
@@ -170,12 +184,13 @@ void ExpressionCurveWindow::ShowOneList(const char *heading) {
 void ExpressionCurveWindow::ShowTwoLists() {
   曲线拟合结果值编辑框->clear();
   if (!yListShown_) {
-    结果值透明标签->move(结果值透明标签->x() + kYListWidth, 结果值透明标签->y());
-    曲线拟合结果值编辑框->setGeometry(
-        曲线拟合结果值编辑框->geometry().adjusted(kYListWidth, 0, 0, 0));
+    SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(kYListWidth, 0));
+    SetLayoutGeometry(曲线拟合结果值编辑框,
+                      LayoutGeometry(曲线拟合结果值编辑框).adjusted(kYListWidth, 0, 0, 0));
     yListShown_ = true;
   }
   透明标签->setText("x值 ↓");
+  CaptionField(透明标签, 二乘曲线拟合列表框);
   targetList_ = 二乘曲线拟合列表框;
   y值列表框->show();
   y值透明标签->show();
@@ -206,7 +221,7 @@ void ExpressionCurveWindow::Fit() {
                                                : QString::fromStdString(result));
 }
 
-void OpenExpressionCurveWindow(AppGlobals &) {
-  ExpressionCurveWindow window;
+void OpenExpressionCurveWindow(AppGlobals &, QWidget *opener) {
+  ExpressionCurveWindow window(opener);
   window.exec();
 }

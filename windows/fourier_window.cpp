@@ -8,11 +8,13 @@
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
 #include "app/number_text_qt.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
@@ -30,13 +32,14 @@ FourierWindow::FourierWindow(AppGlobals &globals, QWidget *parent)
     : QDialog(parent), globals_(globals) {
   setObjectName("FourierWindow");
   setWindowTitle("傅立叶运算");
-  setFixedSize(546, 463);
+  SetLayoutSize(this, {546, 463});
   BuildLayout();
+  FrameWindow(this, {标签3, 关闭按钮, nullptr, 帮助按钮});
   ConnectEvents();
 }
 
 void FourierWindow::BuildLayout() {
-  标签3 = PlaceTitleStrip(this, "标签3", {4, 4, 537, 15});
+  标签3 = PlaceTitleStrip(this, "标签3", {4, 4, 428, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {432, 4, 94, 20}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {527, 4, 14, 15}, "×");
 
@@ -94,6 +97,15 @@ void FourierWindow::BuildLayout() {
   二维开始计算按钮 =
       PlaceControl<SuperBtn>(分组框2, "二维开始计算按钮", {58, 282, 139, 22}, "开始计算");
 
+  CaptionField(标签1, 数值编辑框);
+  CaptionField(标签5, 时间间隔编辑框);
+  CaptionField(标签6, 第一维编辑框, "第一维大小");
+  CaptionField(标签7, 第二维编辑框, "第二维大小");
+  CaptionField(标签2, 成员数据编辑框);
+  CaptionField(标签8, 标志组合框);
+  分组框3->setAccessibleName("变换类型");
+  // Both groups start their computation with a "开始计算" button.
+  二维开始计算按钮->setAccessibleName("二维开始计算");
   for (QLineEdit *number : {数值编辑框, 时间间隔编辑框, 成员数据编辑框}) {
     SetInputFilter(number, InputFilter::RealNumber);
   }
@@ -142,8 +154,7 @@ void FourierWindow::ConnectEvents() {
   connect(成员数据编辑框, &QLineEdit::textEdited, this, &FourierWindow::OnGridValueEdited);
   connect(二维开始计算按钮, &QPushButton::clicked, this, &FourierWindow::Compute2D);
 
-  connect(帮助按钮, &QPushButton::clicked, this, [] { ShowHelp(FourierHelpText()); });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
+  connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, FourierHelpText()); });
 }
 
 QListWidget *FourierWindow::TargetList() const {
@@ -256,8 +267,7 @@ void FourierWindow::Compute2D() {
   ListGridRow(成员数据列表框, ChosenGrid(), SelectedRow(成员数量列表框));
 }
 
-void OpenFourierWindow(AppGlobals &globals) {
-  FourierWindow window(globals);
-  window.move(50, 50);
+void OpenFourierWindow(AppGlobals &globals, QWidget *opener) {
+  FourierWindow window(globals, opener);
   window.exec();
 }

@@ -7,6 +7,7 @@
 #include "app/help.hpp"
 #include "app/help_texts.hpp"
 #include "app/number_text_qt.hpp"
+#include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
@@ -14,6 +15,7 @@
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
+#include "platform/window_frame.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
@@ -30,49 +32,18 @@ MatrixWindow::MatrixWindow(AppGlobals &globals, QWidget *parent)
     : QDialog(parent), globals_(globals) {
   setObjectName("MatrixWindow");
   setWindowTitle("矩阵运算");
-  setFixedSize(535, 405);
+  SetLayoutSize(this, {535, 405});
   BuildLayout();
+  FrameWindow(this, {标签, 关闭按钮, nullptr, 帮助按钮});
   ConnectEvents();
 }
 
 void MatrixWindow::BuildLayout() {
-  标签 = PlaceTitleStrip(this, "标签", {4, 3, 527, 15});
+  标签 = PlaceTitleStrip(this, "标签", {4, 3, 444, 15});
   帮助按钮 = PlaceControl<SuperBtn>(this, "帮助按钮", {448, 3, 68, 29}, "帮助");
   关闭按钮 = PlaceControl<SuperBtn>(this, "关闭按钮", {517, 3, 14, 15}, "×");
 
-  透明标签7 = PlaceControl<TransLabel>(this, "透明标签7", {280, 25, 40, 16}, "矩阵1");
-  矩阵1编辑框 = PlaceControl<MultiLineBox>(this, "矩阵1编辑框", {280, 40, 242, 72});
-  透明标签9 = PlaceControl<TransLabel>(this, "透明标签9", {280, 115, 40, 15}, "矩阵2");
-  矩阵2编辑框 = PlaceControl<MultiLineBox>(this, "矩阵2编辑框", {280, 129, 242, 72});
-  for (MultiLineBox *matrix : {矩阵1编辑框, 矩阵2编辑框}) {
-    // A row of a matrix stays on one line; long rows scroll sideways.
-    matrix->setLineWrapMode(QPlainTextEdit::NoWrap);
-    matrix->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetInputFilter(matrix, InputFilter::IntegerText);
-  }
-  矩阵相加超级按钮 =
-      PlaceControl<SuperBtn>(this, "矩阵相加超级按钮", {280, 210, 57, 18}, "矩阵相加");
-  矩阵相乘超级按钮 =
-      PlaceControl<SuperBtn>(this, "矩阵相乘超级按钮", {341, 210, 57, 18}, "矩阵相乘");
-  矩阵转置超级按钮 =
-      PlaceControl<SuperBtn>(this, "矩阵转置超级按钮", {403, 210, 57, 18}, "矩阵转置");
-  实矩阵逆超级按钮 =
-      PlaceControl<SuperBtn>(this, "实矩阵逆超级按钮", {464, 210, 57, 18}, "实矩阵逆");
-
-  // The label lies where the result box is and stays beneath it, so that it never covers a
-  // result.
-  透明标签6 = PlaceControl<TransLabel>(this, "透明标签6", {14, 281, 65, 18}, "结果↓↓");
-  结果编辑框 = PlaceControl<MultiLineBox>(
-      this, "结果编辑框", {11, 240, 511, 121},
-      "“矩阵转置”与“实矩阵逆”只需一个一维数组即可，本程序设置为“矩阵一”.");
-  SetInputFilter(结果编辑框, InputFilter::ReadOnly);
-  // Results pad every element to the same width; in a fixed-pitch font that lines the
-  // columns up.
-  QFont fixedPitch = 结果编辑框->font();
-  fixedPitch.setFamilies({"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC", "Monospace"});
-  fixedPitch.setStyleHint(QFont::Monospace);
-  结果编辑框->setFont(fixedPitch);
-
+  // The left group is read first, then the matrices on the right, then the result.
   分组框1 = PlaceControl<QGroupBox>(this, "分组框1", {11, 22, 261, 208});
   透明标签1 = PlaceControl<TransLabel>(分组框1, "透明标签1", {8, 11, 64, 21}, "操作值↓");
   操作值编辑框 = PlaceControl<QLineEdit>(分组框1, "操作值编辑框", {8, 34, 78, 18});
@@ -89,6 +60,52 @@ void MatrixWindow::BuildLayout() {
       PlaceControl<SuperBtn>(分组框1, "矩阵标量乘积超级按钮", {12, 177, 80, 21}, "矩阵标量乘积");
   透明标签5 = PlaceControl<TransLabel>(分组框1, "透明标签5", {104, 180, 64, 19}, "标量操作数");
   标量编辑框 = PlaceControl<QLineEdit>(分组框1, "标量编辑框", {177, 178, 76, 20});
+
+  透明标签7 = PlaceControl<TransLabel>(this, "透明标签7", {280, 24, 40, 16}, "矩阵1");
+  矩阵1编辑框 = PlaceControl<MultiLineBox>(this, "矩阵1编辑框", {280, 40, 242, 72});
+  透明标签9 = PlaceControl<TransLabel>(this, "透明标签9", {280, 113, 40, 16}, "矩阵2");
+  矩阵2编辑框 = PlaceControl<MultiLineBox>(this, "矩阵2编辑框", {280, 129, 242, 72});
+  for (MultiLineBox *matrix : {矩阵1编辑框, 矩阵2编辑框}) {
+    // A row of a matrix stays on one line; long rows scroll sideways.
+    matrix->setLineWrapMode(QPlainTextEdit::NoWrap);
+    matrix->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetInputFilter(matrix, InputFilter::IntegerText);
+  }
+  矩阵相加超级按钮 =
+      PlaceControl<SuperBtn>(this, "矩阵相加超级按钮", {280, 210, 57, 18}, "矩阵相加");
+  矩阵相乘超级按钮 =
+      PlaceControl<SuperBtn>(this, "矩阵相乘超级按钮", {341, 210, 57, 18}, "矩阵相乘");
+  矩阵转置超级按钮 =
+      PlaceControl<SuperBtn>(this, "矩阵转置超级按钮", {403, 210, 57, 18}, "矩阵转置");
+  实矩阵逆超级按钮 =
+      PlaceControl<SuperBtn>(this, "实矩阵逆超级按钮", {464, 210, 57, 18}, "实矩阵逆");
+
+  // The result box's caption lies where the box is and would only ever be covered by it:
+  // it names the box for screen readers and is not shown.
+  透明标签6 = PlaceControl<TransLabel>(this, "透明标签6", {14, 281, 65, 18}, "结果↓↓");
+  透明标签6->hide();
+  结果编辑框 = PlaceControl<MultiLineBox>(
+      this, "结果编辑框", {11, 240, 511, 121},
+      "“矩阵转置”与“实矩阵逆”只需一个一维数组即可，本程序设置为“矩阵一”.");
+  SetInputFilter(结果编辑框, InputFilter::ReadOnly);
+  // Results pad every element to the same width; in a fixed-pitch font that lines the
+  // columns up.
+  QFont fixedPitch = 结果编辑框->font();
+  fixedPitch.setFamilies({"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC", "Monospace"});
+  fixedPitch.setStyleHint(QFont::Monospace);
+  结果编辑框->setFont(fixedPitch);
+
+  分组框1->setAccessibleName("矩阵标量乘积运算");
+  CaptionField(透明标签7, 矩阵1编辑框);
+  CaptionField(透明标签9, 矩阵2编辑框);
+  CaptionField(透明标签6, 结果编辑框);
+  CaptionField(透明标签1, 操作值编辑框);
+  // The sizes to create, and the lists of the matrix under the heading "第一维  第二维".
+  CaptionField(透明标签3, 第一维编辑框, "第一维大小");
+  CaptionField(透明标签4, 第二维编辑框, "第二维大小");
+  CaptionField(透明标签2, 第一维列表框, "第一维");
+  第二维列表框->setAccessibleName("第二维");
+  CaptionField(透明标签5, 标量编辑框);
   SetInputFilter(操作值编辑框, InputFilter::RealNumber);
   SetInputFilter(标量编辑框, InputFilter::RealNumber);
 }
@@ -128,10 +145,9 @@ void MatrixWindow::ConnectEvents() {
   connect(操作值编辑框, &QLineEdit::textEdited, this, &MatrixWindow::OnValueEdited);
 
   connect(帮助按钮, &QPushButton::clicked, this, [this] {
-    ShowHelp(MatrixHelpText());
-    OpenMatrixHelpDocument(globals_.runDirectory);
+    ShowHelp(this, MatrixHelpText());
+    OpenMatrixHelpDocument(this, globals_.runDirectory);
   });
-  connect(关闭按钮, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool MatrixWindow::OnMatrixCharacter(MultiLineBox *box, int code) {
@@ -182,8 +198,7 @@ void MatrixWindow::OnValueEdited(const QString &text) {
   第二维列表框->item(column)->setText(QString::fromStdString(NumberToText(*element)));
 }
 
-void OpenMatrixWindow(AppGlobals &globals) {
-  MatrixWindow window(globals);
-  window.move(50, 50);
+void OpenMatrixWindow(AppGlobals &globals, QWidget *opener) {
+  MatrixWindow window(globals, opener);
   window.exec();
 }

@@ -114,6 +114,28 @@ TEST_F(ResultHistoryTest, KeepsFiftyAndShortensLongEntries) {
   EXPECT_EQ(HistoryMenu().front().text, display->Text().left(40) + "…（61位）\t十进制");
 }
 
+// Fifty entries used to spill into screen-wide columns; results too long for the file
+// used to look as lasting as the others.
+TEST_F(ResultHistoryTest, TheMenuIsOneScrollingColumnAndSaysWhatARestartForgets) {
+  for (int i = 1; i <= static_cast<int>(bounds::kHistoryEntries); ++i) {
+    ShowResult(QString::number(i));
+  }
+  Keys({"删除按钮", "数字2按钮", "N次方按钮", "数字4按钮", "数字0按钮", "数字0按钮", "数字0按钮",
+        "数字0按钮", "等号按钮"});
+  ASSERT_GT(static_cast<std::size_t>(display->Text().size()), bounds::kHistoryKeptLength);
+  WithContextMenu(display, [&](QMenu *menu) {
+    QMenu *results = FindAction(menu, "历史结果")->menu();
+    const QList<QAction *> entries = results->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(bounds::kHistoryEntries));
+    for (QAction *entry : entries) {
+      EXPECT_EQ(results->actionGeometry(entry).left(), results->actionGeometry(entries[0]).left())
+          << entry->text().toStdString();
+    }
+    EXPECT_TRUE(entries[0]->text().endsWith("（过长，下次启动时不再保留）\t十进制"));
+    EXPECT_EQ(entries[1]->text(), QString::number(bounds::kHistoryEntries) + "\t十进制");
+  });
+}
+
 TEST_F(ResultHistoryTest, SurvivesARestartInItsFile) {
   Keys({"数字1按钮", "加按钮", "数字2按钮", "等号按钮", "平方按钮"});
   // A result of more than 10,000 digits stays for this session only.

@@ -16,5 +16,11 @@ struct PlacedControl {
 void ExpectLayout(const QWidget *window, std::initializer_list<PlacedControl> controls);
 
 // Expects the caption of every button, radio button, label and group box of the window
-// to fit its control at the window's font.
+// to fit its control at the window's font, across and up.
 void ExpectCaptionsFit(const QWidget *window);
+
+// Expects every shown control to lie inside its parent (the window or its group box),
+// where nothing of it is cut off, and no two shown controls to cover each other: where
+// a caption is drawn (a label's text, a radio button's circle and caption, a group box's
+// title) nothing else is, and boxes, lists and buttons do not overlap.
+void ExpectNothingOverlaps(const QWidget *window);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/launcher.hpp"
 
@@ -10,28 +9,30 @@ namespace {
 
 class RecordingLauncher : public Launcher {
  public:
-  explicit RecordingLauncher(QStringList &opened) : opened_(opened) {}
-  bool StartProgram(const QString &program, const QStringList &arguments) override {
-    opened_.append(program + " " + arguments.join(" "));
-    return true;
+  explicit RecordingLauncher(RecordedStarts &starts) : starts_(starts) {}
+  void StartProgram(const QString &program, const QStringList &arguments, Failed failed) override {
+    starts_.opened.append(program + " " + arguments.join(" "));
+    if (starts_.fail) failed();
   }
-  bool OpenDocument(const QString &path) override {
-    opened_.append(path);
-    return true;
+  void OpenDocument(const QString &path, Failed failed) override {
+    starts_.opened.append(path);
+    if (starts_.fail) failed();
   }
 
  private:
-  QStringList &opened_;
+  RecordedStarts &starts_;
 };
 
 }  // namespace
 
 RecordedStarts::RecordedStarts()
-    : previous_(ReplaceLauncher(std::make_unique<RecordingLauncher>(opened))) {}
+    : previous_(ReplaceLauncher(std::make_unique<RecordingLauncher>(*this))) {}
 
 RecordedStarts::~RecordedStarts() {
   ReplaceLauncher(std::move(previous_));
   for (const QString &path : opened) {
-    if (QFileInfo(path).dir() == QDir(QDir::tempPath())) QFile::remove(path);
+    if (path.endsWith("帮助.txt") && path.startsWith(QDir::toNativeSeparators(QDir::tempPath()))) {
+      QFile::remove(path);
+    }
   }
 }

@@ -83,7 +83,8 @@ std::vector<ShownMessage> AnswerMessages(const std::function<void()> &action) {
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget *modal = QApplication::activeModalWidget();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-      shown.push_back({box->windowTitle(), box->text(), box->icon()});
+      shown.push_back(
+          {box->windowTitle(), box->text(), box->icon(), box->button(QMessageBox::Ok)->text()});
       box->button(QMessageBox::Ok)->click();
       waiting.invalidate();
     } else if (modal) {

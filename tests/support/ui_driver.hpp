@@ -7,7 +7,18 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Test failures print texts as the user reads them.
+inline void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *out) {
+  *out << '{';
+  for (const QString &text : texts) *out << ' ' << text.toStdString();
+  *out << " }";
+}
 
 // Drives windows the way a user does: finds controls by their layout names, clicks them,
 // types into them, and answers the modal boxes and dialogs they open.
@@ -46,6 +57,7 @@ struct ShownMessage {
   QString title;
   QString text;
   QMessageBox::Icon icon;
+  QString okText = QString();  // what its one button says
 };
 
 // Runs the action and answers every message box it opens with OK, in order.

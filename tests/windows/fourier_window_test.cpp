@@ -70,7 +70,7 @@ TEST_F(FourierWindowTest, HasEveryControlInPlace) {
     EXPECT_EQ(dialog->objectName(), "FourierWindow");
     EXPECT_EQ(dialog->windowTitle(), "傅立叶运算");
     EXPECT_EQ(dialog->size(), QSize(546, 463));
-    ExpectLayout(dialog, {{"标签3", {4, 4, 537, 15}},
+    ExpectLayout(dialog, {{"标签3", {4, 4, 428, 15}, "傅立叶运算"},
                           {"帮助按钮", {432, 4, 94, 20}, "帮助"},
                           {"关闭按钮", {527, 4, 14, 15}, "×"},
                           {"分组框1", {16, 33, 250, 377}, "傅立叶(变换、反变换、窗口、能谱周期图)"},
