@@ -72,6 +72,19 @@ if(ZORVIK_QT)
     zorvik_deploy_qt(Qt6::Test "" test)
     zorvik_deploy_qt(Qt6::QOffscreenIntegrationPlugin platforms/ test)
   endif()
+  # Qt's own texts in Chinese (its dialogs' buttons, the edit boxes' menus): the program
+  # loads them from where QLibraryInfo points beside a deployed Qt, translations/. The
+  # files are the same on every system; the host Qt's are taken when the Windows Qt has
+  # none (Debian's qt6-translations-l10n).
+  find_file(ZORVIK_QT_CHINESE qtbase_zh_CN.qm
+            PATHS ${Qt6_DIR}/../../../translations /usr/share/qt6/translations
+            NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+  set(destination ${ZORVIK_WINDOWS_BIN}/translations/qtbase_zh_CN.qm)
+  add_custom_command(OUTPUT ${destination}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ZORVIK_QT_CHINESE} ${destination}
+                     DEPENDS ${ZORVIK_QT_CHINESE} VERBATIM)
+  list(APPEND zorvik_runtime_outputs ${destination})
+  list(APPEND ZORVIK_WINDOWS_RUNTIME_FILES translations/qtbase_zh_CN.qm)
 endif()
 
 add_custom_target(zorvik_windows_runtime ALL DEPENDS ${zorvik_runtime_outputs})
