@@ -150,5 +150,6 @@ for module in "${modules[@]:1}"; do
   echo "build-qt-mingw: $module ready after $((SECONDS - start)) s"
 done
 
+echo "build-qt-mingw: the source and build trees took $(du -sh "$work" | cut -f1) of disk"
 rm -rf "$work"
-echo "Qt $qt_version for MinGW is ready in $cache"
+echo "Qt $qt_version for MinGW is ready in $cache ($(du -sh "$cache" | cut -f1))"
