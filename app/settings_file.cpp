@@ -6,6 +6,15 @@
 #include "platform/files.hpp"
 #include "platform/profile_file.hpp"
 
+namespace {
+
+QString DefaultOf(const QString &key) {
+  return key == settings::kPrecisionKey ? settings::kDefaultPrecision
+                                        : settings::kDefaultDecimalPlaces;
+}
+
+}  // namespace
+
 QString SettingsPath(const QString &runDirectory) {
   const QString beside = QDir(runDirectory).filePath(settings::kFileName);
   // A copy unpacked and run in place keeps its settings beside it. An installed program's
@@ -18,14 +27,23 @@ QString SettingsPath(const QString &runDirectory) {
 }
 
 void EnsureSettingsFile(const QString &path) {
-  if (FileExists(path)) return;
-  if (!CreateNewFile(path, QByteArray())) return;
-  WriteProfileString(path, settings::kSection, settings::kPrecisionKey,
-                     settings::kDefaultPrecision);
-  WriteProfileString(path, settings::kSection, settings::kDecimalPlacesKey,
-                     settings::kDefaultDecimalPlaces);
+  RemoveLeftoverTemporaryFiles(path);
+  std::vector<ProfileValue> missing;
+  for (const QString &key : {settings::kPrecisionKey, settings::kDecimalPlacesKey}) {
+    if (ReadProfileString(path, settings::kSection, key).isEmpty()) {
+      missing.push_back({key, DefaultOf(key)});
+    }
+  }
+  if (!missing.empty()) WriteProfileStrings(path, settings::kSection, missing);
 }
 
 QString ReadSetting(const QString &path, const QString &key) {
-  return ReadProfileString(path, settings::kSection, key);
+  const QString value = ReadProfileString(path, settings::kSection, key);
+  return value.isEmpty() ? DefaultOf(key) : value;
+}
+
+bool WriteSettings(const QString &path, const QString &precision, const QString &decimalPlaces) {
+  return WriteProfileStrings(path, settings::kSection,
+                             {{settings::kPrecisionKey, precision},
+                              {settings::kDecimalPlacesKey, decimalPlaces}});
 }

@@ -19,8 +19,18 @@ inline const QString kDefaultDecimalPlaces = QStringLiteral("5");
 // "配置.ini" in the user's configuration directory.
 QString SettingsPath(const QString &runDirectory);
 
-// Creates the settings file with the defaults when no file is at the path (a directory
-// of that name does not count). Failures are not reported: the settings then read empty.
+// Makes the settings file whole at start-up: removes what a save killed half-way left
+// beside it, and writes the default of every setting the file lacks (creating the file
+// when nothing is at the path), so that a file left empty by a full disk mends itself at
+// the next start. A file that cannot be read is left alone. Failures are not reported:
+// the defaults then hold for the session.
 void EnsureSettingsFile(const QString &path);
 
+// The setting in the file, or its default when the file lacks it, holds it empty or cannot
+// be read.
 QString ReadSetting(const QString &path, const QString &key);
+
+// Saves both settings in one replacement of the file: afterwards it holds both new values
+// or, when saving fails, both old ones. False when the file cannot be read whole or
+// written.
+bool WriteSettings(const QString &path, const QString &precision, const QString &decimalPlaces);

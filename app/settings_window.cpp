@@ -11,7 +11,6 @@
 #include "platform/files.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
-#include "platform/profile_file.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/window_frame.hpp"
@@ -63,7 +62,8 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
     box->setMaxLength(bounds::kProfileValueLength);
   }
 
-  // The boxes show what the file holds, which is what saving will change.
+  // The boxes show what the file holds, which is what saving will change; a setting it
+  // lacks shows the default the program uses instead.
   计算精度编辑框->setText(ReadSetting(globals_.settingsPath, settings::kPrecisionKey));
   小数保留位数编辑框->setText(ReadSetting(globals_.settingsPath, settings::kDecimalPlacesKey));
 
@@ -100,11 +100,10 @@ void SettingsWindow::Save() {
   // Saving never creates the file: a file deleted since start-up is reported instead.
   if (!FileExists(globals_.settingsPath)) return refuse("没有找到配置文件，请确认文件存在");
 
-  const bool precisionSaved = WriteProfileString(globals_.settingsPath, settings::kSection,
-                                                 settings::kPrecisionKey, precision);
-  const bool decimalPlacesSaved = WriteProfileString(globals_.settingsPath, settings::kSection,
-                                                     settings::kDecimalPlacesKey, decimalPlaces);
-  if (!precisionSaved || !decimalPlacesSaved) return refuse("更新数据失败");
+  // Both values in one replacement of the file: it never holds one new and one old.
+  if (!WriteSettings(globals_.settingsPath, precision, decimalPlaces)) {
+    return refuse("更新数据失败");
+  }
 
   globals_.calculatorState.precisionText = precision.toStdString();
   globals_.calculatorState.decimalPlacesText = decimalPlaces.toStdString();

@@ -16,10 +16,10 @@
 #include "app/settings_window.hpp"
 #include "calculator/display_box.hpp"
 #include "calculator/pasted_number.hpp"
+#include "calculator/result_history_file.hpp"
 #include "engine/bounds.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
-#include "platform/files.hpp"
 #include "platform/message_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/typed_character.hpp"
@@ -448,13 +448,9 @@ void MainWindow::PasteNumber(const QString &text) {
   FocusDisplay();
 }
 
-void MainWindow::LoadHistory() {
-  // A missing or unreadable file is an empty history.
-  const std::optional<QByteArray> bytes = ReadFileBytes(historyPath_);
-  history_ = bytes ? ResultHistory::FromFileText(bytes->toStdString()) : ResultHistory();
-}
+void MainWindow::LoadHistory() { history_ = LoadHistoryFile(historyPath_); }
 
 void MainWindow::SaveHistory() {
   // A history that cannot be written is still kept for the session; nothing to report.
-  WriteFileAtomically(historyPath_, QByteArray::fromStdString(history_.FileText()));
+  SaveHistoryFile(historyPath_, history_);
 }

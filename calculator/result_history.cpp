@@ -17,7 +17,46 @@ void ResultHistory::Add(int base, std::string text) {
   Entry entry{base, std::move(text)};
   if (!entries_.empty() && entries_.front() == entry) return;
   entries_.insert(entries_.begin(), std::move(entry));
-  if (entries_.size() > bounds::kHistoryEntries) entries_.resize(bounds::kHistoryEntries);
+  inFile_.insert(inFile_.begin(), false);
+  if (entries_.size() > bounds::kHistoryEntries) {
+    entries_.resize(bounds::kHistoryEntries);
+    inFile_.resize(bounds::kHistoryEntries);
+  }
+}
+
+void ResultHistory::Clear() {
+  entries_.clear();
+  inFile_.clear();
+  cleared_ = true;
+}
+
+void ResultHistory::Merge(std::string_view fileText) {
+  std::vector<Entry> file = cleared_ ? std::vector<Entry>() : FromFileText(fileText).entries_;
+  const auto unsaved = std::find(inFile_.rbegin(), inFile_.rend(), false);
+  const std::size_t ownPart = static_cast<std::size_t>(inFile_.rend() - unsaved);
+
+  // The own part's saved entries were put on top of the file by this window's last save;
+  // other windows have saved above and below them since, in the same order.
+  auto from = file.begin();
+  for (std::size_t i = 0; i < ownPart; ++i) {
+    if (!inFile_[i]) continue;
+    const auto found = std::find(from, file.end(), entries_[i]);
+    if (found != file.end()) from = file.erase(found);
+  }
+
+  std::vector<Entry> entries(entries_.begin(), entries_.begin() + ownPart);
+  std::vector<bool> inFile(inFile_.begin(), inFile_.begin() + ownPart);
+  for (Entry &entry : file) {
+    entries.push_back(std::move(entry));
+    inFile.push_back(true);
+  }
+  entries_.clear();
+  inFile_.clear();
+  for (std::size_t i = 0; i < entries.size() && entries_.size() < bounds::kHistoryEntries; ++i) {
+    if (!entries_.empty() && entries_.back() == entries[i]) continue;
+    entries_.push_back(std::move(entries[i]));
+    inFile_.push_back(inFile[i]);
+  }
 }
 
 std::string ResultHistory::FileText() const {
@@ -27,6 +66,13 @@ std::string ResultHistory::FileText() const {
     text += std::to_string(entry.base) + '\t' + entry.text + '\n';
   }
   return text;
+}
+
+void ResultHistory::MarkSaved() {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    inFile_[i] = entries_[i].text.size() <= bounds::kHistoryKeptLength;
+  }
+  cleared_ = false;
 }
 
 ResultHistory ResultHistory::FromFileText(std::string_view text) {
@@ -50,6 +96,7 @@ ResultHistory ResultHistory::FromFileText(std::string_view text) {
     const Result<std::string> read = ReadPastedNumber(number, base);
     if (!read || *read != number) continue;
     history.entries_.push_back({base, std::string(number)});
+    history.inFile_.push_back(true);
   }
   return history;
 }

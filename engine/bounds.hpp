@@ -48,6 +48,17 @@ inline constexpr std::int32_t kLargestSetting = 50;
 // Costs nothing measurable; it keeps a damaged or hostile file from filling the boxes.
 inline constexpr int kProfileValueLength = 10'240;
 
+// Bytes of the settings file that are read at all. The file holds two short values and
+// whatever notes a user keeps in it; even two values cut at kProfileValueLength digits
+// take only 20 KB. A larger file is taken as damaged: the program runs on the default
+// settings and never replaces the file, since every line it has not read would be lost
+// (saving from the settings window then reports a failure). What reading costs grows
+// with the bound: a file at the bound made of the lines that cost most (section headers
+// in GBK, each one decoded) takes 5 to 13 ms to read, and start-up reads it four times;
+// at 1 MB the same file kept the window from showing for 1.6 s. A file of 1 GB costs
+// nothing more, since no more of it is read.
+inline constexpr std::int64_t kProfileFileBytes = 64 * 1024;
+
 // Digits of a number pasted into the display: as many as the longest result the keypad
 // computes. At the bound the paste takes 14 ms, the display included.
 inline constexpr std::int64_t kPastedDigits = 1'000'000;
@@ -57,6 +68,14 @@ inline constexpr std::int64_t kPastedDigits = 1'000'000;
 // write at every result).
 inline constexpr std::size_t kHistoryEntries = 50;
 inline constexpr std::size_t kHistoryKeptLength = 10'000;
+
+// Bytes of the history file that are read: what kHistoryEntries entries of
+// kHistoryKeptLength characters take ("16", a tab, the text, "\r\n") after a byte-order
+// mark, so that no file the program wrote is ever cut. A longer file (damaged, or
+// something else under the history's name) gives the entries that lie wholly within its
+// first kHistoryFileBytes bytes, and is replaced by the history at the next result.
+inline constexpr std::int64_t kHistoryFileBytes =
+    3 + static_cast<std::int64_t>(kHistoryEntries * (kHistoryKeptLength + 5));
 
 // ---- Expressions -------------------------------------------------------------------
 

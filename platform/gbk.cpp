@@ -69,7 +69,9 @@ QByteArray EncodeGbk(const QString &text) {
 }
 
 QString DecodeGbk(const QByteArray &bytes) {
-  QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+  // Setting up the codec costs more than decoding a line: the settings file is read line
+  // by line, so one decoder serves every call (it keeps no state between them).
+  thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
   return decoder.decode(bytes);
 }

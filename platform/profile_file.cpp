@@ -1,5 +1,9 @@
 #include "platform/profile_file.hpp"
 
+#include <algorithm>
+#include <QList>
+#include <optional>
+
 #include "platform/files.hpp"
 #include "platform/gbk.hpp"
 #include "platform/profile_text.hpp"
@@ -8,25 +12,46 @@ namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
-struct ProfileText {
-  std::string text;  // UTF-8, without a byte-order mark
-  bool utf8 = false;
-  bool byteOrderMark = false;
-};
+QByteArray View(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
-ProfileText Decode(const QByteArray &bytes) {
-  ProfileText decoded;
-  QByteArray body = bytes;
-  if (body.startsWith(kUtf8Mark)) {
-    body.remove(0, kUtf8Mark.size());
-    decoded.byteOrderMark = true;
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A line that is valid UTF-8 is UTF-8; any other is GBK. GBK text is hardly ever valid
+// UTF-8 (the names of our section and keys never are), so a GBK file reads as GBK.
+std::string ReadLine(std::string_view bytes) {
+  if (IsValidUtf8(View(bytes))) return std::string(bytes);
+  return DecodeGbk(View(bytes)).toStdString();
+}
+
+// The encoding of the lines the program adds: UTF-8 in a file with a byte-order mark or
+// whose lines beyond ASCII are mostly UTF-8, GBK otherwise (new files included).
+bool WritesUtf8(const QByteArray &bytes) {
+  if (bytes.startsWith(kUtf8Mark)) return true;
+  int utf8 = 0, other = 0;
+  for (const QByteArray &line : bytes.split('\n')) {
+    if (IsAscii(std::string_view(line.constData(), line.size()))) continue;
+    ++(IsValidUtf8(line) ? utf8 : other);
   }
-  // Plain ASCII reads the same either way; only a file with UTF-8 characters stays UTF-8.
-  bool ascii = true;
-  for (char c : body) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  decoded.utf8 = decoded.byteOrderMark || (!ascii && IsValidUtf8(body));
-  decoded.text = decoded.utf8 ? body.toStdString() : DecodeGbk(body).toStdString();
-  return decoded;
+  return utf8 > other;
+}
+
+ProfileEncoding EncodingOf(const QByteArray &bytes) {
+  if (WritesUtf8(bytes)) return {ReadLine, {}};
+  return {ReadLine, [](std::string_view text) {
+            return EncodeGbk(QString::fromUtf8(View(text))).toStdString();
+          }};
+}
+
+// The whole file, or nothing when it cannot be read whole.
+std::optional<QByteArray> ReadProfileBytes(const QString &path) {
+  const auto start = ReadFileStart(path, bounds::kProfileFileBytes);
+  if (!start || !start->whole) return std::nullopt;
+  return start->bytes;
 }
 
 // Cuts at the limit without splitting a character made of two UTF-16 units.
@@ -37,32 +62,29 @@ QString CutValue(const QString &value) {
   return value.left(length);
 }
 
-QByteArray Encode(const ProfileText &profile) {
-  const QString text = QString::fromStdString(profile.text);
-  if (!profile.utf8) return EncodeGbk(text);
-  return (profile.byteOrderMark ? kUtf8Mark : QByteArray()) + text.toUtf8();
-}
-
 }  // namespace
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key) {
-  if (!FileExists(path)) return QString();
-  const auto bytes = ReadFileBytes(path);
+  const auto bytes = ReadProfileBytes(path);
   if (!bytes) return QString();
-  const auto value =
-      FindProfileValue(Decode(*bytes).text, section.toStdString(), key.toStdString());
+  const auto value = FindProfileValue(bytes->toStdString(), section.toStdString(),
+                                      key.toStdString(), EncodingOf(*bytes));
   return value ? CutValue(QString::fromStdString(*value)) : QString();
 }
 
-bool WriteProfileString(const QString &path, const QString &section, const QString &key,
-                        const QString &value) {
-  ProfileText profile;
-  if (FileExists(path)) {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return false;
-    profile = Decode(*bytes);
+bool WriteProfileStrings(const QString &path, const QString &section,
+                         const std::vector<ProfileValue> &values) {
+  QByteArray bytes;
+  if (const auto read = ReadProfileBytes(path)) {
+    bytes = *read;
+  } else if (!NothingAt(path)) {
+    return false;  // what could not be read would be lost
   }
-  profile.text =
-      SetProfileValue(profile.text, section.toStdString(), key.toStdString(), value.toStdString());
-  return WriteFileAtomically(path, Encode(profile));
+  const ProfileEncoding encoding = EncodingOf(bytes);
+  std::string text = bytes.toStdString();
+  for (const ProfileValue &value : values) {
+    text = SetProfileValue(text, section.toStdString(), value.key.toStdString(),
+                           value.value.toStdString(), encoding);
+  }
+  return WriteFileAtomically(path, QByteArray::fromStdString(text));
 }

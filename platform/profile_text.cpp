@@ -21,44 +21,60 @@ bool SameName(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// One line of the file, its line break included (the last line may have none).
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One line of the file: its bytes, line break included (the last line may have none), and
+// its text without the line break. Only a line that can be a section header or a key is
+// read as text; the rest (comments, blank lines, whatever else) is only ever copied.
 struct Line {
   std::string_view whole;
-  std::string_view content() const {
-    std::string_view c = whole;
-    while (!c.empty() && (c.back() == '\n' || c.back() == '\r')) c.remove_suffix(1);
-    return c;
-  }
+  std::string text;
+
   std::optional<std::string_view> SectionName() const {
-    const std::string_view c = Trim(content());
+    const std::string_view c = Trim(text);
     if (c.empty() || c.front() != '[') return std::nullopt;
     const auto close = c.find(']');
     return Trim(c.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   }
   bool IsComment() const {
-    const std::string_view c = Trim(content());
+    const std::string_view c = Trim(text);
     return !c.empty() && c.front() == ';';
   }
   std::optional<std::string_view> KeyName() const {
     if (SectionName() || IsComment()) return std::nullopt;
-    const std::string_view c = content();
-    const auto equals = c.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return Trim(c.substr(0, equals));
+    const auto equals = text.find('=');
+    if (equals == std::string::npos) return std::nullopt;
+    return Trim(std::string_view(text).substr(0, equals));
   }
   std::string_view Value() const {
-    const std::string_view c = content();
-    return Trim(c.substr(c.find('=') + 1));
+    return Trim(std::string_view(text).substr(text.find('=') + 1));
+  }
+  std::string_view LineBreak() const {
+    std::size_t end = whole.size();
+    while (end > 0 && (whole[end - 1] == '\n' || whole[end - 1] == '\r')) --end;
+    return whole.substr(end);
   }
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
+std::string ReadAsIs(std::string_view bytes) { return std::string(bytes); }
+
+std::vector<Line> SplitLines(std::string_view bytes, const ProfileEncoding &encoding) {
+  const auto &read = encoding.read ? encoding.read : ReadAsIs;
   std::vector<Line> lines;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back({text.substr(0, length)});
-    text.remove_prefix(length);
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const auto end = rest.find('\n');
+    const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+    Line line{rest.substr(0, length), {}};
+    rest.remove_prefix(length);
+    std::string_view content = line.whole.substr(0, line.whole.size() - line.LineBreak().size());
+    if (lines.empty() && content.starts_with(kByteOrderMark)) {
+      content.remove_prefix(kByteOrderMark.size());
+    }
+    // "[" and "=" are single bytes in GBK and UTF-8 alike, never part of a longer character.
+    if (Trim(content).starts_with('[') || content.find('=') != std::string_view::npos) {
+      line.text = read(content);
+    }
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -98,9 +114,9 @@ std::string OneLine(std::string_view value) {
 
 }  // namespace
 
-std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
-                                            std::string_view key) {
-  const std::vector<Line> lines = SplitLines(text);
+std::optional<std::string> FindProfileValue(std::string_view bytes, std::string_view section,
+                                            std::string_view key, const ProfileEncoding &encoding) {
+  const std::vector<Line> lines = SplitLines(bytes, encoding);
   const auto range = FindSection(lines, section);
   if (!range) return std::nullopt;
   const auto index = FindKey(lines, *range, key);
@@ -108,10 +124,11 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
   return std::string(lines[*index].Value());
 }
 
-std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
-                            std::string_view value) {
-  const std::vector<Line> lines = SplitLines(text);
-  const std::string keyLine = std::string(Trim(key)) + "=" + OneLine(value);
+std::string SetProfileValue(std::string_view bytes, std::string_view section, std::string_view key,
+                            std::string_view value, const ProfileEncoding &encoding) {
+  const auto &write = encoding.write ? encoding.write : ReadAsIs;
+  const std::vector<Line> lines = SplitLines(bytes, encoding);
+  const std::string keyLine = write(std::string(Trim(key)) + "=" + OneLine(value));
   std::string out;
   const auto appendLine = [&out](std::string_view line) {
     if (!out.empty() && out.back() != '\n') out += "\r\n";
@@ -121,8 +138,8 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
 
   const auto range = FindSection(lines, section);
   if (!range) {
-    out = std::string(text);
-    appendLine("[" + std::string(Trim(section)) + "]");
+    out = std::string(bytes);
+    appendLine(write("[" + std::string(Trim(section)) + "]"));
     appendLine(keyLine);
     return out;
   }
@@ -131,13 +148,12 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
   // Without the key, the new line goes after the section's last line that is not blank.
   std::size_t insertAfter = range->header;
   for (std::size_t i = range->header + 1; i < range->end; ++i) {
-    if (!Trim(lines[i].content()).empty()) insertAfter = i;
+    if (!Trim(lines[i].whole).empty()) insertAfter = i;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (keyIndex && i == *keyIndex) {
-      const std::string_view whole = lines[i].whole;
       out += keyLine;
-      out += whole.substr(lines[i].content().size());  // the line's own line break
+      out += lines[i].LineBreak();
       continue;
     }
     out += lines[i].whole;

@@ -154,7 +154,7 @@ TEST_F(HelpTest, WithoutATemporaryFileOrAnEditorTheProgramShowsTheHelpItself) {
     if (!c.temporaryDirectory.isEmpty()) {
       temporary.emplace(kTemporaryDirectoryVariable, c.temporaryDirectory);
     }
-    SetFileWriteFailureHook([&](const QString &) { return c.writeFails; });
+    SetFileWriteFailureHook([&](const QString &, FileWriteStep) { return c.writeFails; });
     starts.fail = c.editorFails;
     Click(&window(), "帮助按钮");
     const QMap<QString, QString> shown = OwnHelpWindows();

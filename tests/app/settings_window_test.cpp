@@ -113,16 +113,26 @@ TEST_F(SettingsWindowTest, CancelAndCloseSaveNothing) {
 TEST_F(SettingsWindowTest, NeverCreatesAMissingFile) {
   ASSERT_TRUE(QFile::remove(SettingsFile()));
   const Outcome outcome = Edit("4", "4");
-  EXPECT_EQ(outcome.shownPrecision, "");
+  EXPECT_EQ(outcome.shownPrecision, "3");  // what the calculator goes on with
   ASSERT_EQ(outcome.messages.size(), 1u);
   EXPECT_EQ(outcome.messages[0].text, "没有找到配置文件，请确认文件存在");
   EXPECT_FALSE(FileExists(SettingsFile()));
 }
 
-TEST_F(SettingsWindowTest, AFailedWriteKeepsTheSettingsInMemory) {
-  // The second write fails: the first one stays in the file, memory keeps the old texts.
-  int writes = 0;
-  const auto previous = SetFileWriteFailureHook([&](const QString &) { return ++writes == 2; });
+TEST_F(SettingsWindowTest, SettingsTheFileLacksShowAsTheDefaults) {
+  ASSERT_TRUE(WriteFileAtomically(SettingsFile(), EncodeGbk("[配置]\r\n小数保留位数=8\r\n")));
+  const Outcome outcome = Edit("", "", "取消按钮");
+  EXPECT_EQ(outcome.shownPrecision, "3");
+  EXPECT_EQ(outcome.shownDecimalPlaces, "8");
+}
+
+TEST_F(SettingsWindowTest, AFailedWriteChangesNeitherTheFileNorTheSettings) {
+  // Both values go in one write: when it fails, neither is saved.
+  const QByteArray before = FileBytes();
+  const auto previous =
+      SetFileWriteFailureHook([](const QString &, FileWriteStep step) {
+        return step == FileWriteStep::Commit;
+      });
   const Outcome outcome = Edit("8", "9");
   SetFileWriteFailureHook(previous);
   ASSERT_EQ(outcome.messages.size(), 1u);
@@ -130,7 +140,7 @@ TEST_F(SettingsWindowTest, AFailedWriteKeepsTheSettingsInMemory) {
   EXPECT_FALSE(outcome.closed);
   EXPECT_EQ(state().precisionText, "3");
   EXPECT_EQ(state().decimalPlacesText, "5");
-  EXPECT_EQ(FileBytes(), EncodeGbk("[配置]\r\n计算精度=8\r\n小数保留位数=5\r\n"));
+  EXPECT_EQ(FileBytes(), before);
 }
 
 }  // namespace

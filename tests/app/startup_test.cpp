@@ -32,20 +32,14 @@ TEST_F(Startup, ExistingSettingsAreUsedAndLeftAlone) {
   EXPECT_EQ(ReadFileBytes(SettingsFile()), file);
 }
 
-TEST_F(Startup, AnEmptySettingsFileIsNotRepaired) {
-  ASSERT_TRUE(WriteFileAtomically(SettingsFile(), QByteArray()));
+TEST_F(Startup, SettingsTheFileLacksGetTheirDefaults) {
+  // Every other line stays as it was, the present key included.
+  const QByteArray file = EncodeGbk("; mine\r\n[配置]\r\n小数保留位数 = 007\r\n");
+  ASSERT_TRUE(WriteFileAtomically(SettingsFile(), file));
   Start();
-  EXPECT_EQ(state().precisionText, "");
-  EXPECT_EQ(state().decimalPlacesText, "");
-  EXPECT_EQ(ReadFileBytes(SettingsFile()), QByteArray());
-}
-
-TEST_F(Startup, ADirectoryNamedLikeTheSettingsFileLeavesTheSettingsEmpty) {
-  ASSERT_TRUE(QDir(RunDirectory()).mkdir("配置.ini"));
-  Start();
-  EXPECT_EQ(state().precisionText, "");
-  EXPECT_EQ(state().decimalPlacesText, "");
-  EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
+  EXPECT_EQ(state().precisionText, "3");
+  EXPECT_EQ(state().decimalPlacesText, "007");
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), file + EncodeGbk("计算精度=3\r\n"));
 }
 
 TEST_F(Startup, TheCalculatorStartsInBaseTenShowingZero) {
@@ -89,7 +83,7 @@ class InstalledStartup : public AppFixture {
     QFile::remove(configFile_);
     const QString runDirectory = RunDirectory();
     previous_ = SetFileWriteFailureHook(
-        [runDirectory](const QString &path) { return path.startsWith(runDirectory); });
+        [runDirectory](const QString &path, FileWriteStep) { return path.startsWith(runDirectory); });
   }
   void TearDown() override {
     SetFileWriteFailureHook(previous_);
@@ -113,7 +107,7 @@ TEST_F(InstalledStartup, ASettingsFileBesideTheProgramWins) {
   ASSERT_TRUE(WriteFileAtomically(SettingsFile(), EncodeGbk("[配置]\r\n小数保留位数=9\r\n")));
   const QString runDirectory = RunDirectory();
   SetFileWriteFailureHook(
-      [runDirectory](const QString &path) { return path.startsWith(runDirectory); });
+      [runDirectory](const QString &path, FileWriteStep) { return path.startsWith(runDirectory); });
   Start();
   EXPECT_EQ(app().globals().settingsPath, SettingsFile());
   EXPECT_EQ(state().decimalPlacesText, "9");

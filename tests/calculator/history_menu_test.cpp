@@ -186,7 +186,8 @@ TEST_F(ResultHistoryTest, AFileThatCannotBeReadOrWrittenIsNoObstacle) {
   ASSERT_TRUE(QDir(RunDirectory()).rmdir("历史记录.txt"));
 
   // A disk that refuses the write.
-  SetFileWriteFailureHook([](const QString &path) { return path.endsWith("历史记录.txt"); });
+  SetFileWriteFailureHook(
+      [](const QString &path, FileWriteStep) { return path.endsWith("历史记录.txt"); });
   ShowResult("6");
   EXPECT_EQ(HistoryMenu().size(), 2u);
   EXPECT_FALSE(QFile::exists(HistoryFile()));
