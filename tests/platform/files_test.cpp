@@ -84,8 +84,11 @@ TEST(Files, ReadsStopAtTheLimit) {
 TEST(Files, LeftoversOfAKilledSaveGoButLookAlikesOfTheUsersStay) {
   QTemporaryDir dir;
   const QStringList leftovers = {"配置.ini.AbCdEf", "配置.ini.qWERTY"};
-  const QStringList kept = {"配置.ini", "配置.ini.backup", "配置.ini.BACKUP", "配置.ini.Backup",
-                            "配置.ini.Ab1dEf", "配置.ini.AbCdEfG", "其他.ini.AbCdEf"};
+  QStringList kept = {"配置.ini", "配置.ini.backup", "配置.ini.Ab1dEf", "配置.ini.AbCdEfG",
+                      "其他.ini.AbCdEf"};
+#ifndef Q_OS_WIN  // Windows folds case in file names: these would be "配置.ini.backup" again
+  kept += {"配置.ini.BACKUP", "配置.ini.Backup"};
+#endif
   for (const QString &name : leftovers + kept) {
     ASSERT_TRUE(WriteFileAtomically(dir.filePath(name), "x"));
   }
