@@ -72,7 +72,7 @@ Words Horner(const natural::Limb *groups, std::size_t count) {
 using PowersOfFive = SquarePowers<Words>;
 
 Words Convert(const natural::Limb *groups, std::size_t count, PowersOfFive &fives) {
-  while (count > 0 && groups[count - 1] == 0) --count;
+  count = natural::TrimmedSize(groups, count);
   if (count <= natural::CurrentThresholds().horner) return Horner(groups, count);
   const std::size_t half = std::bit_floor(count - 1);  // the largest power of two below count
   const auto j = static_cast<std::size_t>(std::countr_zero(half));

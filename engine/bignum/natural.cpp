@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
+#include "engine/assertions.hpp"
 #include "engine/bignum/transform.hpp"
 
 namespace natural {
@@ -18,10 +20,7 @@ struct View {
   std::size_t size;
 };
 
-View Trimmed(const Limb *data, std::size_t size) {
-  while (size > 0 && data[size - 1] == 0) --size;
-  return {data, size};
-}
+View Trimmed(const Limb *data, std::size_t size) { return {data, TrimmedSize(data, size)}; }
 
 View Whole(const Natural &n) { return {n.data(), n.size()}; }
 
@@ -55,6 +54,7 @@ Natural AddViews(View a, View b) {
 void SubtractInPlace(Natural &a, const Natural &b) {
   Limb borrow = 0;
   for (std::size_t i = 0; i < b.size() || borrow; ++i) {
+    ZORVIK_ASSERT(i < a.size());  // a borrow beyond a's top: a < b
     const Limb sub = (i < b.size() ? b[i] : 0) + borrow;
     borrow = a[i] < sub ? 1 : 0;
     a[i] = borrow ? a[i] + static_cast<Limb>(kBase) - sub : a[i] - sub;
@@ -89,16 +89,18 @@ Natural Schoolbook(View a, View b) {
   return product;
 }
 
-Thresholds &Current() {
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
+Thresholds &Tuned() {
   static Thresholds thresholds = kMeasuredThresholds;
   return thresholds;
 }
+#endif
 
 // a * b; a square when a and b are the same view, which every method below keeps.
 Natural MultiplyViews(View a, View b) {
   if (a.size < b.size) std::swap(a, b);
   if (b.size == 0) return {};
-  const Thresholds &thresholds = Current();
+  const Thresholds &thresholds = CurrentThresholds();
   if (b.size < thresholds.karatsuba) return Schoolbook(a, b);
   if (b.size >= thresholds.transform) {
     Natural product = transform::MultiplyDecimal(a.data, a.size, b.data, b.size);
@@ -140,15 +142,21 @@ Natural MultiplyViews(View a, View b) {
   return product;
 }
 
-std::size_t LowZeroLimbs(const Natural &n) {
+std::size_t LowZeroLimbs(View n) {
   std::size_t zeros = 0;
-  while (zeros < n.size() && n[zeros] == 0) ++zeros;
+  while (zeros < n.size && n.data[zeros] == 0) ++zeros;
   return zeros;
 }
 
 }  // namespace
 
+bool IsNormal(const Natural &n) {
+  return (n.empty() || n.back() != 0) &&
+         std::all_of(n.begin(), n.end(), [](Limb limb) { return limb < kBase; });
+}
+
 int Compare(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   for (std::size_t i = a.size(); i-- > 0;) {
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -156,26 +164,46 @@ int Compare(const Natural &a, const Natural &b) {
   return 0;
 }
 
-Natural Add(const Natural &a, const Natural &b) { return AddViews(Whole(a), Whole(b)); }
+Natural Add(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
+  return AddViews(Whole(a), Whole(b));
+}
 
 Natural Subtract(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(Compare(a, b) >= 0);
   Natural difference = a;
   SubtractInPlace(difference, b);
   return difference;
 }
 
-const Thresholds &CurrentThresholds() { return Current(); }
-void SetThresholds(const Thresholds &thresholds) { Current() = thresholds; }
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
+const Thresholds &CurrentThresholds() { return Tuned(); }
+void SetThresholds(const Thresholds &thresholds) {
+  Thresholds &tuned = Tuned();
+  tuned = thresholds;
+  tuned.karatsuba = std::max<std::size_t>(tuned.karatsuba, 2);
+  tuned.horner = std::max<std::size_t>(tuned.horner, 1);
+}
+#endif
 
 // Zero limbs at the bottom take no work: a power of 1.1 is a power of 11 followed by
 // ever more zeros. Equal operands (the keypad's powers are squarings) go on as one view,
 // which every method squares, with one transform instead of two; comparing them costs
 // nothing next to the product.
 Natural Multiply(const Natural &a, const Natural &b) {
-  const std::size_t za = LowZeroLimbs(a), zb = LowZeroLimbs(b);
-  const View x = {a.data() + za, a.size() - za};
-  const View y = a == b ? x : View{b.data() + zb, b.size() - zb};
-  return ShiftLeftLimbs(MultiplyViews(x, y), za + zb);
+  ZORVIK_ASSERT(IsNormal(a) && IsNormal(b));
+  // Equal values, even in two places, are squared.
+  if (a == b) return Multiply(std::span<const Limb>(a), std::span<const Limb>(a));
+  return Multiply(std::span<const Limb>(a), std::span<const Limb>(b));
+}
+
+Natural Multiply(std::span<const Limb> a, std::span<const Limb> b) {
+  const View x = Trimmed(a.data(), a.size()), y = Trimmed(b.data(), b.size());
+  const std::size_t za = LowZeroLimbs(x), zb = LowZeroLimbs(y);
+  const bool square = x.data == y.data && x.size == y.size;
+  const View lowX = {x.data + za, x.size - za};
+  const View lowY = square ? lowX : View{y.data + zb, y.size - zb};
+  return ShiftLeftLimbs(MultiplyViews(lowX, lowY), za + zb);
 }
 
 Natural ShiftLeftLimbs(Natural n, std::size_t k) {
@@ -183,88 +211,23 @@ Natural ShiftLeftLimbs(Natural n, std::size_t k) {
   return n;
 }
 
-Natural ShiftRightLimbs(const Natural &n, std::size_t k) {
+Natural ShiftRightLimbs(Natural n, std::size_t k) {
   if (k >= n.size()) return {};
-  return Natural(n.begin() + static_cast<std::ptrdiff_t>(k), n.end());
+  n.erase(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(k));
+  return n;
 }
 
 Natural Divide(const Natural &a, const Natural &b) {
+  ZORVIK_ASSERT(!b.empty());
   if (Compare(a, b) < 0) return {};
   const std::size_t quotientLimbs = a.size() - b.size() + 1;
-  const std::size_t threshold = Current().newton;
+  const std::size_t threshold = CurrentThresholds().newton;
   if (b.size() < threshold || quotientLimbs < threshold) return DivideLong(a, b);
   return DivideByReciprocal(a, b);
 }
 
-// Knuth's algorithm D in base 10^9: both operands are scaled so that the divisor's top
-// limb is at least half the base, which keeps each estimated quotient limb at most two
-// above the true one; the estimate is refined with the divisor's second limb and, in the
-// rare case that is still one too many, corrected by adding the divisor back.
-Natural DivideLong(const Natural &a, const Natural &b) {
-  if (Compare(a, b) < 0) return {};
-  if (b.size() == 1) {
-    Natural quotient = a;
-    DivideSmall(quotient, b[0]);
-    return quotient;
-  }
-  const std::size_t n = b.size();
-  const std::size_t m = a.size() - n;
-  const auto scale = static_cast<Limb>(kBase / (std::uint64_t{b.back()} + 1));
-  Natural v = b;
-  MultiplySmall(v, scale);
-  Natural u = a;
-  MultiplySmall(u, scale);
-  u.resize(a.size() + 1, 0);
-
-  Natural quotient(m + 1, 0);
-  const std::uint64_t vTop = v[n - 1];
-  const std::uint64_t vNext = v[n - 2];
-  for (std::size_t j = m + 1; j-- > 0;) {
-    const std::uint64_t top = std::uint64_t{u[j + n]} * kBase + u[j + n - 1];
-    std::uint64_t qHat = top / vTop;
-    std::uint64_t rHat = top % vTop;
-    while (qHat >= kBase || qHat * vNext > rHat * kBase + u[j + n - 2]) {
-      --qHat;
-      rHat += vTop;
-      if (rHat >= kBase) break;
-    }
-
-    // u[j .. j+n] -= qHat * v. The products and their splits do not depend on each other;
-    // only the small carry (high part plus borrows, at most 10^9) runs along the limbs.
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint64_t p = qHat * v[i];
-      const std::uint64_t high = p / kBase;
-      const auto low = static_cast<std::int64_t>(p - high * kBase);
-      const std::int64_t t = std::int64_t{u[i + j]} - low - carry;
-      const std::int64_t borrows =
-          (t < 0 ? 1 : 0) + (t < -static_cast<std::int64_t>(kBase) ? 1 : 0);
-      u[i + j] = static_cast<Limb>(t + borrows * static_cast<std::int64_t>(kBase));
-      carry = static_cast<std::int64_t>(high) + borrows;
-    }
-    const auto sub = static_cast<std::uint64_t>(carry);
-    if (u[j + n] < sub) {
-      // qHat was one too large: add v back (the carry out of the top limb cancels the
-      // borrow taken above).
-      --qHat;
-      Limb addCarry = 0;
-      for (std::size_t i = 0; i < n; ++i) {
-        const Limb t = u[i + j] + v[i] + addCarry;
-        addCarry = t >= kBase ? 1 : 0;
-        u[i + j] = addCarry ? t - static_cast<Limb>(kBase) : t;
-      }
-      u[j + n] = static_cast<Limb>(std::uint64_t{u[j + n]} + addCarry - sub);
-    } else {
-      u[j + n] = static_cast<Limb>(u[j + n] - sub);
-    }
-    quotient[j] = static_cast<Limb>(qHat);
-  }
-  Trim(quotient);
-  return quotient;
-}
-
-void MultiplySmall(Natural &n, Limb m) {
-  std::uint64_t carry = 0;
+void MultiplySmall(Natural &n, Limb m, Limb add) {
+  std::uint64_t carry = add;
   for (Limb &limb : n) {
     const std::uint64_t t = std::uint64_t{limb} * m + carry;
     limb = static_cast<Limb>(t % kBase);
@@ -275,6 +238,7 @@ void MultiplySmall(Natural &n, Limb m) {
 }
 
 Limb DivideSmall(Natural &n, Limb d) {
+  ZORVIK_ASSERT(d != 0);
   std::uint64_t remainder = 0;
   for (std::size_t i = n.size(); i-- > 0;) {
     const std::uint64_t t = remainder * kBase + n[i];

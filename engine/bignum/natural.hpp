@@ -7,7 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "engine/bignum/instructions.hpp"
 
 namespace natural {
 
@@ -16,8 +19,10 @@ using Natural = std::vector<Limb>;
 
 inline constexpr std::uint64_t kBase = 1'000'000'000;
 
-// Where the methods change, in limbs. Measured with the benchmarks (see README.md); the
-// tests and the fuzz targets set tiny values so that every method runs, and meets the
+// Where the methods change, in limbs. Measured with bench/threshold_sweep (see
+// README.md), which prints the line for kMeasuredThresholds. The program has them as
+// constants; the builds of the tests, the fuzz targets and the sweep
+// (ZORVIK_TUNABLE_THRESHOLDS) can move them, so that every method runs, and meets the
 // others, on short operands.
 struct Thresholds {
   // Multiply: schoolbook below this many limbs in the shorter operand, then Karatsuba.
@@ -37,17 +42,34 @@ struct Thresholds {
   // operand, then the transform.
   std::size_t binaryTransform;
 };
-inline constexpr Thresholds kMeasuredThresholds = {64, 256, 128, 32, 160};
+inline constexpr Thresholds kMeasuredThresholds = {96, 192, 1536, 32, 96};
 
+#if defined(ZORVIK_TUNABLE_THRESHOLDS)
 const Thresholds &CurrentThresholds();
-// For tests and fuzzing only: the program always runs with kMeasuredThresholds.
+// Values that would make a method recurse for ever are raised to the least that ends:
+// Karatsuba needs 2 limbs (it splits off half of the shorter operand) and a Horner run
+// at least 1 group.
 void SetThresholds(const Thresholds &thresholds);
+#else
+constexpr const Thresholds &CurrentThresholds() { return kMeasuredThresholds; }
+#endif
+
+// The length of a run of limbs (or binary words) without its zero limbs on top.
+template <typename T>
+std::size_t TrimmedSize(const T *data, std::size_t size) {
+  while (size > 0 && data[size - 1] == 0) --size;
+  return size;
+}
 
 // Drops most significant zero limbs (or binary words).
 template <typename Limbs>
 void Trim(Limbs &n) {
-  while (!n.empty() && n.back() == 0) n.pop_back();
+  n.resize(TrimmedSize(n.data(), n.size()));
 }
+
+// Whether n is a natural as every operation leaves it: each limb below the base and no
+// zero limb on top. The operations assert it of their operands (engine/assertions.hpp).
+bool IsNormal(const Natural &n);
 
 // -1, 0 or 1.
 int Compare(const Natural &a, const Natural &b);
@@ -57,22 +79,27 @@ Natural Add(const Natural &a, const Natural &b);
 Natural Subtract(const Natural &a, const Natural &b);
 // a * b; equal operands are squared, with one transform where two differ need two.
 Natural Multiply(const Natural &a, const Natural &b);
+// a * b for runs of limbs (least significant first, zero limbs on top allowed), such as
+// the top limbs of a longer number, without copying them; the same run twice is squared.
+Natural Multiply(std::span<const Limb> a, std::span<const Limb> b);
 // floor(a / b) for b > 0.
 Natural Divide(const Natural &a, const Natural &b);
 
-// The two division methods Divide chooses between, for the tests that compare them.
-Natural DivideLong(const Natural &a, const Natural &b);
+// The two division methods Divide chooses between, for the tests that compare them. Long
+// division runs its rows with the given instructions (the processor must have them).
+Natural DivideLong(const Natural &a, const Natural &b,
+                   instructions::Set set = instructions::Best());
 Natural DivideByReciprocal(const Natural &a, const Natural &b);
 
-// n * m and floor(n / d) (returning n mod d) for a single limb, in place.
-void MultiplySmall(Natural &n, Limb m);
+// n * m + add and floor(n / d) (returning n mod d) for single limbs, in place.
+void MultiplySmall(Natural &n, Limb m, Limb add = 0);
 Limb DivideSmall(Natural &n, Limb d);
 
 // Decimal digits of n written without leading zeros (0 for n = 0).
 std::int64_t DigitCount(const Natural &n);
 // n * kBase^k and floor(n / kBase^k), k >= 0.
 Natural ShiftLeftLimbs(Natural n, std::size_t k);
-Natural ShiftRightLimbs(const Natural &n, std::size_t k);
+Natural ShiftRightLimbs(Natural n, std::size_t k);
 // n * 10^k and floor(n / 10^k), k >= 0.
 Natural ShiftLeftDigits(Natural n, std::int64_t k);
 Natural ShiftRightDigits(Natural n, std::int64_t k);

@@ -44,6 +44,19 @@ int BitsPerDigit(int base) {
 // regrouped.
 binary::Words WordsOf(std::span<const Digit> digits, int bits) {
   binary::Words words((digits.size() * static_cast<std::size_t>(bits) + 63) / 64, 0);
+  if (64 % bits == 0) {
+    // Bases 2, 4 and 16: whole digits to a word, no digit across two.
+    const std::size_t perWord = 64 / static_cast<std::size_t>(bits);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      const std::size_t last = digits.size() - w * perWord;  // one past the word's top digit
+      const std::size_t first = last > perWord ? last - perWord : 0;
+      binary::Word word = 0;
+      for (std::size_t i = first; i < last; ++i) word = (word << bits) | digits[i];
+      words[w] = word;
+    }
+    natural::Trim(words);
+    return words;
+  }
   std::size_t position = 0;  // bit position of the current digit
   for (std::size_t i = digits.size(); i-- > 0; position += static_cast<std::size_t>(bits)) {
     const binary::Word value = digits[i];
@@ -65,6 +78,16 @@ Digits DigitsOfWords(const binary::Words &words, int bits) {
   const std::size_t count = (totalBits + width - 1) / width;
   const binary::Word mask = (binary::Word{1} << bits) - 1;
   Digits out(count);
+  if (64 % bits == 0) {
+    // Bases 2, 4 and 16: each word holds whole digits.
+    std::size_t i = 0;  // digits written, least significant first
+    for (binary::Word word : words) {
+      for (std::size_t k = 0; k < 64 / width && i < count; ++k, ++i, word >>= bits) {
+        out[count - 1 - i] = static_cast<Digit>(word & mask);
+      }
+    }
+    return out;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t position = i * width;
     const std::size_t word = position / 64;
@@ -130,10 +153,8 @@ Natural ChunkedValueOf(std::span<const Digit> digits, int base) {
   for (std::size_t begin = 0; begin < chunks.size(); begin += run) {
     const std::size_t end = std::min(chunks.size(), begin + run);
     Natural block;
-    for (std::size_t i = end; i-- > begin;) {
-      natural::MultiplySmall(block, chunk.weight);
-      block = natural::Add(block, natural::FromInteger(chunks[i]));
-    }
+    block.reserve(end - begin);
+    for (std::size_t i = end; i-- > begin;) natural::MultiplySmall(block, chunk.weight, chunks[i]);
     blocks.push_back(std::move(block));
   }
   SquarePowers<Natural> weights = BlockWeights(chunk.weight);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/assertions.hpp"
+#include "engine/bignum/transform_kernels.hpp"
 #include "engine/bignum/wide.hpp"
 
 namespace transform {
@@ -264,12 +267,19 @@ std::shared_ptr<const Transforms> TransformsOf(std::size_t n) {
         Transforms{Transform(kFields[0], n), Transform(kFields[1], n), Transform(kFields[2], n)});
   };
   if (n > kLongestKept) return make();
+  // The kept transforms are the only state the long numbers share between threads; the
+  // lock guards the map alone, not the making of roots (two threads may both make the
+  // same length once, and the first one kept is used).
   static std::mutex mutex;
   static std::map<std::size_t, std::shared_ptr<const Transforms>> kept;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = kept.find(n);
+    if (found != kept.end()) return found->second;
+  }
+  std::shared_ptr<const Transforms> made = make();
   const std::lock_guard<std::mutex> lock(mutex);
-  auto &transforms = kept[n];
-  if (!transforms) transforms = make();
-  return transforms;
+  return kept.emplace(n, std::move(made)).first->second;
 }
 
 // The convolution of two coefficient sequences modulo each of the three primes, one
@@ -310,37 +320,18 @@ void AddTo(std::array<u64, 3> &a, const std::array<u64, 3> &b) {
   }
 }
 
-// The Chinese remainder theorem for the three primes (Garner's form): the value V below
-// p1 p2 p3 with the given residues, as three 64-bit words, least significant first.
-class Remainders {
+// A value V = d0 + d1 q0 + d2 q0 q1 < q0 q1 q2 from its mixed-radix digits d_k < q_k, as
+// three 64-bit words, least significant first: the last step of the Chinese remainder
+// theorem in Garner's form, for either kernel's primes.
+class MixedRadix {
  public:
-  constexpr Remainders() {
-    const Field &f2 = kFields[1], &f3 = kFields[2];
-    const u64 p1 = kFields[0].P(), p2 = f2.P();
-    // Montgomery forms: Mul(x, cR) = x c.
-    inverseP1Mod2_ = f2.Inverse(f2.ToMontgomery(p1));
-    p1Mod3_ = f3.ToMontgomery(p1 % f3.P());
-    inverseP1P2Mod3_ = f3.Inverse(f3.Mul(f3.ToMontgomery(p1), f3.ToMontgomery(p2)));
-    const wide::U128 p1p2 = wide::Multiply(p1, p2);
-    p1p2Low_ = p1p2.low;
-    p1p2High_ = p1p2.high;
-  }
+  constexpr MixedRadix(u64 q0, u64 q1) : q0_(q0), q0q1_(wide::Multiply(q0, q1)) {}
 
-  std::array<u64, 3> Value(u64 r1, u64 r2, u64 r3) const {
-    const Field &f2 = kFields[1], &f3 = kFields[2];
-    const u64 p1 = kFields[0].P();
-    const u64 v1 = r1;
-    const u64 v2 = f2.Mul(f2.Sub(r2, v1 >= f2.P() ? v1 - f2.P() : v1), inverseP1Mod2_);
-    const u64 v1Mod3 = v1 >= f3.P() ? v1 - f3.P() : v1;
-    const u64 v2Mod3 = v2 >= f3.P() ? v2 - f3.P() : v2;
-    const u64 known = f3.Add(v1Mod3, f3.Mul(v2Mod3, p1Mod3_));
-    const u64 v3 = f3.Mul(f3.Sub(r3, known), inverseP1P2Mod3_);
-
-    // V = v1 + v2 p1 + v3 p1 p2 < 2^186.
-    const wide::U128 a = wide::Multiply(v2, p1);
-    const wide::U128 b = wide::Multiply(v3, p1p2Low_);
-    const wide::U128 c = wide::Multiply(v3, p1p2High_);
-    std::array<u64, 3> v = {v1, 0, 0};
+  std::array<u64, 3> Value(u64 d0, u64 d1, u64 d2) const {
+    const wide::U128 a = wide::Multiply(d1, q0_);
+    const wide::U128 b = wide::Multiply(d2, q0q1_.low);
+    const wide::U128 c = wide::Multiply(d2, q0q1_.high);
+    std::array<u64, 3> v = {d0, 0, 0};
     AddTo(v, {a.low, a.high, 0});
     AddTo(v, {b.low, b.high, 0});
     AddTo(v, {0, c.low, c.high});
@@ -348,15 +339,44 @@ class Remainders {
   }
 
  private:
-  u64 inverseP1Mod2_ = 0, p1Mod3_ = 0, inverseP1P2Mod3_ = 0, p1p2Low_ = 0, p1p2High_ = 0;
+  u64 q0_;
+  wide::U128 q0q1_;
+};
+
+// The portable kernel's residues r1, r2, r3 (below p1, p2, p3) as the value V below
+// p1 p2 p3 (Garner's form).
+class Remainders {
+ public:
+  constexpr Remainders() : radix_(kFields[0].P(), kFields[1].P()) {
+    const Field &f2 = kFields[1], &f3 = kFields[2];
+    const u64 p1 = kFields[0].P(), p2 = f2.P();
+    // Montgomery forms: Mul(x, cR) = x c.
+    inverseP1Mod2_ = f2.Inverse(f2.ToMontgomery(p1));
+    p1Mod3_ = f3.ToMontgomery(p1 % f3.P());
+    inverseP1P2Mod3_ = f3.Inverse(f3.Mul(f3.ToMontgomery(p1), f3.ToMontgomery(p2)));
+  }
+
+  std::array<u64, 3> Value(u64 r1, u64 r2, u64 r3) const {
+    const Field &f2 = kFields[1], &f3 = kFields[2];
+    const u64 v1 = r1;
+    const u64 v2 = f2.Mul(f2.Sub(r2, v1 >= f2.P() ? v1 - f2.P() : v1), inverseP1Mod2_);
+    const u64 v1Mod3 = v1 >= f3.P() ? v1 - f3.P() : v1;
+    const u64 v2Mod3 = v2 >= f3.P() ? v2 - f3.P() : v2;
+    const u64 known = f3.Add(v1Mod3, f3.Mul(v2Mod3, p1Mod3_));
+    const u64 v3 = f3.Mul(f3.Sub(r3, known), inverseP1P2Mod3_);
+    return radix_.Value(v1, v2, v3);  // below 2^186
+  }
+
+ private:
+  MixedRadix radix_;
+  u64 inverseP1Mod2_ = 0, p1Mod3_ = 0, inverseP1P2Mod3_ = 0;
 };
 
 constexpr Remainders kRemainders;
+constexpr MixedRadix kFmaRadix(fma::kPrimes[0], fma::kPrimes[1]);
 
 constexpr u64 kDecimalCoefficient = 1'000'000'000'000'000'000u;  // two groups of 10^9
 constexpr u64 kGroup = 1'000'000'000u;
-
-std::size_t CoefficientsOf(std::size_t groups) { return (groups + 1) / 2; }
 
 // Beyond kMaxLength coefficients the product is refused like one that exhausts memory
 // (it would need terabytes long before).
@@ -364,30 +384,16 @@ void CheckLength(std::size_t coefficients) {
   if (coefficients > kMaxLength) throw std::length_error("product too long for one transform");
 }
 
-}  // namespace
-
-std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
-                                           const std::uint32_t *b, std::size_t nb) {
-  const std::size_t ca = CoefficientsOf(na), cb = CoefficientsOf(nb);
-  CheckLength(ca + cb - 1);
-  const std::size_t n = LengthFor(ca + cb - 1);
-  const bool square = a == b && na == nb;
-  const auto residues = Residues(square, n, [&](bool first, u64, u64 *out) {
-    const std::uint32_t *x = first ? a : b;
-    const std::size_t nx = first ? na : nb;
-    for (std::size_t i = 0; i < nx; ++i) {
-      out[i / 2] += i % 2 == 0 ? u64{x[i]} : u64{x[i]} * kGroup;
-    }
-  });
-
+// The product's groups from the convolution's values (`count` of them, each below 2^186)
+// by carrying in base 10^18: carry[2] < 2^59 < 10^18, so two divisions of two-word numbers
+// do.
+template <typename ValueAt>
+std::vector<std::uint32_t> DecimalCarries(std::size_t count, std::size_t groups, ValueAt valueAt) {
   static const wide::Divisor coefficient(kDecimalCoefficient);
-  std::vector<std::uint32_t> product(2 * (ca + cb), 0);
+  std::vector<std::uint32_t> product(2 * (count + 1), 0);
   std::array<u64, 3> carry{};
-  for (std::size_t i = 0; i < ca + cb; ++i) {
-    if (i < ca + cb - 1) {
-      AddTo(carry, kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]));
-    }
-    // carry[2] < 2^59 < 10^18, so two divisions of two-word numbers do.
+  for (std::size_t i = 0; i <= count; ++i) {
+    if (i < count) AddTo(carry, valueAt(i));
     u64 remainder = 0;
     const u64 q1 = coefficient.Divide(carry[2], carry[1], remainder);
     const u64 q0 = coefficient.Divide(remainder, carry[0], remainder);
@@ -395,42 +401,83 @@ std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t n
     product[2 * i] = static_cast<std::uint32_t>(remainder % kGroup);
     product[2 * i + 1] = static_cast<std::uint32_t>(remainder / kGroup);
   }
-  product.resize(na + nb);
+  product.resize(groups);
   return product;
 }
 
-std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
-                                          const std::uint64_t *b, std::size_t nb) {
-  CheckLength(na + nb - 1);
-  const std::size_t n = LengthFor(na + nb - 1);
-  const bool square = a == b && na == nb;
-  const auto residues = Residues(square, n, [&](bool first, u64 p, u64 *out) {
-    const u64 *x = first ? a : b;
-    const std::size_t nx = first ? na : nb;
-    for (std::size_t i = 0; i < nx; ++i) {
-      u64 w = x[i];
-      while (w >= p) w -= p;  // p > 2^61: at most three steps
-      out[i] = w;
-    }
-  });
-
-  std::vector<u64> product(na + nb, 0);
+// The product's words, the values carried in base 2^64.
+template <typename ValueAt>
+std::vector<std::uint64_t> BinaryCarries(std::size_t count, std::size_t words, ValueAt valueAt) {
+  std::vector<u64> product(words, 0);
   std::array<u64, 3> carry{};
-  for (std::size_t i = 0; i < na + nb; ++i) {
-    if (i < na + nb - 1) {
-      AddTo(carry, kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]));
-    }
+  for (std::size_t i = 0; i < words; ++i) {
+    if (i < count) AddTo(carry, valueAt(i));
     product[i] = carry[0];
     carry = {carry[1], carry[2], 0};
   }
   return product;
 }
 
+// The vector kernels hold three 49-bit primes: fewer bits than the portable kernel's, so
+// the longest operands they take are shorter (transform_kernels.hpp).
+bool FitsVectorKernel(Kernel kernel, const fma::Operand &a, const fma::Operand &b) {
+  const std::size_t shorter = std::min(a.Coefficients(), b.Coefficients());
+  return kernel != Kernel::Portable &&
+         shorter <= (a.decimal ? fma::kLongestDecimal : fma::kLongestBinary);
+}
+
+// The product of two operands: their convolution by the kernel, each value handed to
+// `carries` (the decimal or the binary carrying) as three words.
+template <typename Carries>
+auto Product(const fma::Operand &x, const fma::Operand &y, Kernel kernel, Carries carries) {
+  const std::size_t count = x.Coefficients() + y.Coefficients() - 1;
+  CheckLength(count);
+  if (FitsVectorKernel(kernel, x, y)) {
+    const auto digits = fma::Convolve(kernel, x, y, count);
+    return carries(count, [&](std::size_t i) {
+      return kFmaRadix.Value(static_cast<u64>(digits[0][i]), static_cast<u64>(digits[1][i]),
+                             static_cast<u64>(digits[2][i]));
+    });
+  }
+  const bool square = x.data == y.data && x.size == y.size;
+  const auto residues = Residues(square, LengthFor(count), [&](bool first, u64 p, u64 *out) {
+    const fma::Operand &operand = first ? x : y;
+    for (std::size_t i = 0; i < operand.Coefficients(); ++i) {
+      u64 c = operand.Coefficient(i);
+      while (c >= p) c -= p;  // p > 2^61: at most three steps for a word
+      out[i] = c;
+    }
+  });
+  return carries(count, [&](std::size_t i) {
+    return kRemainders.Value(residues[0][i], residues[1][i], residues[2][i]);
+  });
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
+                                           const std::uint32_t *b, std::size_t nb,
+                                           Kernel kernel) {
+  return Product({a, na, true}, {b, nb, true}, kernel, [&](std::size_t count, auto valueAt) {
+    return DecimalCarries(count, na + nb, valueAt);
+  });
+}
+
+std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
+                                          const std::uint64_t *b, std::size_t nb,
+                                          Kernel kernel) {
+  return Product({a, na, false}, {b, nb, false}, kernel, [&](std::size_t count, auto valueAt) {
+    return BinaryCarries(count, na + nb, valueAt);
+  });
+}
+
 std::size_t LengthFor(std::size_t length) {
-  std::size_t power = 1;
-  while (power < length) power *= 2;
+  ZORVIK_ASSERT(length > 0 && length <= kMaxLength);
+  const std::size_t power = std::bit_ceil(length);
   const std::size_t three = power / 4 * 3;  // 3 * 2^k, when power is at least 4
-  return three >= length ? three : power;
+  if (three >= length) return three;
+  // 2^40 is the longest power of two that every prime's group has: above it, 3 * 2^40.
+  return power <= kMaxLength / 3 ? power : kMaxLength;
 }
 
 }  // namespace transform

@@ -18,20 +18,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/bignum/instructions.hpp"
+
 namespace transform {
 
 // The longest convolution (in coefficients) one transform computes.
 inline constexpr std::size_t kMaxLength = std::size_t{3} << 40;
 
+// Two kernels compute the transforms and give the same products: the portable one on
+// 64-bit integers modulo three 62-bit primes, which every processor can (the reference),
+// and the vector one on doubles modulo three 49-bit primes with fused multiply-add, four
+// (AVX2) or eight (AVX-512) at a time (transform_fma.cpp).
+using Kernel = instructions::Set;
+
 // a * b for base-10^9 groups (least significant first, a and b non-empty); the result has
 // na + nb groups, possibly with zeros on top. a == b (same pointer and length) squares
-// with one forward transform.
+// with one forward transform. The processor must have the kernel's instructions.
 std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
-                                           const std::uint32_t *b, std::size_t nb);
+                                           const std::uint32_t *b, std::size_t nb,
+                                           Kernel kernel = instructions::Best());
 
 // a * b for base-2^64 words, likewise.
 std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
-                                          const std::uint64_t *b, std::size_t nb);
+                                          const std::uint64_t *b, std::size_t nb,
+                                          Kernel kernel = instructions::Best());
 
 // The transform length used for a convolution of `length` coefficients: the smallest
 // 2^k or 3 * 2^k that holds it.

@@ -19,8 +19,22 @@ Natural UnlNumAccess::Scaled(const UnlNum &v, std::size_t fractionGroups) {
   return n;
 }
 
-UnlNum UnlNumAccess::FromScaled(const Natural &n, std::size_t fractionGroups, bool negative) {
+const Natural &UnlNumAccess::Scaled(const UnlNum &v, std::size_t fractionGroups,
+                                     Natural &storage) {
+  if (fractionGroups == 0 && v.fractionGroups_.empty() && v.integerGroups_.back() != 0) {
+    return v.integerGroups_;
+  }
+  storage = Scaled(v, fractionGroups);
+  return storage;
+}
+
+UnlNum UnlNumAccess::FromScaled(Natural n, std::size_t fractionGroups, bool negative) {
   UnlNum v;
+  v.negative_ = negative && !n.empty();
+  if (fractionGroups == 0) {
+    if (!n.empty()) v.integerGroups_ = std::move(n);  // a long result is not copied
+    return v;
+  }
   v.fractionGroups_.assign(fractionGroups, 0);
   for (std::size_t k = 0; k < fractionGroups && k < n.size(); ++k) {
     v.fractionGroups_[fractionGroups - 1 - k] = n[k];
@@ -28,7 +42,6 @@ UnlNum UnlNumAccess::FromScaled(const Natural &n, std::size_t fractionGroups, bo
   if (n.size() > fractionGroups) {
     v.integerGroups_.assign(n.begin() + static_cast<std::ptrdiff_t>(fractionGroups), n.end());
   }
-  v.negative_ = negative && !n.empty();
   return v;
 }
 
@@ -268,7 +281,9 @@ UnlNum UnlNum::Multiply(const UnlNum &a, const UnlNum &b) {
     if (a.IsZero() || b.IsZero()) return UnlNum();
     if (Access::IsExactlyOne(a)) return Access::WithSign(b, negative);
     if (Access::IsExactlyOne(b)) return Access::WithSign(a, negative);
-    return Access::FromScaled(natural::Multiply(Access::Scaled(a), Access::Scaled(b)),
+    Natural as, bs;
+    return Access::FromScaled(natural::Multiply(Access::Scaled(a, a.fractionGroups_.size(), as),
+                                                Access::Scaled(b, b.fractionGroups_.size(), bs)),
                               a.fractionGroups_.size() + b.fractionGroups_.size(), negative);
   });
 }
@@ -290,7 +305,8 @@ UnlNum UnlNum::Divide(const UnlNum &a, const UnlNum &b, std::int32_t places) {
     // of a quotient below 1 (9 / 10000 keeps four). The dividend a' gets z zeros so that
     // a' 10^z / b' is the quotient times 10^s.
     const Natural dividend = Access::Scaled(a);
-    const Natural divisor = Access::Scaled(b);
+    Natural divisorStorage;
+    const Natural &divisor = Access::Scaled(b, b.fractionGroups_.size(), divisorStorage);
     const std::int64_t extraDecimals = 9 * (static_cast<std::int64_t>(a.fractionGroups_.size()) -
                                             static_cast<std::int64_t>(b.fractionGroups_.size()));
     const std::int64_t s =
@@ -304,8 +320,18 @@ UnlNum UnlNum::Divide(const UnlNum &a, const UnlNum &b, std::int32_t places) {
   });
 }
 
-UnlNum UnlNum::IntDivide(const UnlNum &a, const UnlNum &b) { return IntPart(Divide(a, b, 1)); }
+// floor(|a| / |b|) with the quotient's sign: the magnitudes at a common scale divide to
+// the same whole quotient, and no decimal is computed to be cut off again.
+UnlNum UnlNum::IntDivide(const UnlNum &a, const UnlNum &b) {
+  return ZeroOnExhaustion([&] {
+    if (b.IsZero()) return UnlNum();
+    const std::size_t f = CommonFractionGroups(a, b);
+    Natural as, bs;
+    return Access::FromScaled(natural::Divide(Access::Scaled(a, f, as), Access::Scaled(b, f, bs)),
+                              0, a.negative_ != b.negative_);
+  });
+}
 
 UnlNum UnlNum::Mod(const UnlNum &a, const UnlNum &b) {
-  return Subtract(a, Multiply(IntPart(Divide(a, b, 0)), b));
+  return Subtract(a, Multiply(IntDivide(a, b), b));
 }

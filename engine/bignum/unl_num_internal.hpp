@@ -15,9 +15,13 @@ struct UnlNumAccess {
   // fraction groups written out.
   static natural::Natural Scaled(const UnlNum &v, std::size_t fractionGroups);
   static natural::Natural Scaled(const UnlNum &v) { return Scaled(v, v.FractionGroupCount()); }
+  // The same without a copy where v's integer groups are that natural already (a whole
+  // number other than 0 and f = 0); `storage` holds it otherwise.
+  static const natural::Natural &Scaled(const UnlNum &v, std::size_t fractionGroups,
+                                        natural::Natural &storage);
 
   // n * 10^(-9 f) with exactly f fraction groups; a zero value is never negative.
-  static UnlNum FromScaled(const natural::Natural &n, std::size_t fractionGroups, bool negative);
+  static UnlNum FromScaled(natural::Natural n, std::size_t fractionGroups, bool negative);
 
   // v with the given sign, or with none when v is 0.
   static UnlNum WithSign(UnlNum v, bool negative);

@@ -6,7 +6,10 @@
 // the tests check against the fast one, and which the small-bounds test build
 // (ZORVIK_PORTABLE_WIDE) runs through every test of the engine.
 
+#include <bit>
 #include <cstdint>
+
+#include "engine/assertions.hpp"
 
 namespace wide {
 
@@ -41,10 +44,14 @@ constexpr std::uint64_t MultiplyHigh(std::uint64_t a, std::uint64_t b) {
 // Division of two-word numbers by a fixed divisor d without a division instruction: the
 // divisor is shifted until its top bit is set and its reciprocal is computed once; each
 // division then costs two products and two corrections (Moller and Granlund, "Improved
-// division by invariant integers").
+// division by invariant integers"). The divisor must not be 0 (an assertion); should a 0
+// reach a build without assertions, the set-up still ends and the quotients are
+// meaningless, as any quotient by 0 is.
 class Divisor {
  public:
-  constexpr explicit Divisor(std::uint64_t d) : shift_(LeadingZeros(d)), d_(d << shift_) {
+  constexpr explicit Divisor(std::uint64_t d)
+      : shift_(d == 0 ? 0 : std::countl_zero(d)), d_(d << shift_) {
+    ZORVIK_ASSERT(d != 0);
     // v = floor((2^128 - 1) / d) - 2^64, by restoring binary long division of
     // (2^64 - 1 - d) * 2^64 + (2^64 - 1).
     std::uint64_t remainder = ~d_;
@@ -64,6 +71,7 @@ class Divisor {
   // (high * 2^64 + low) / d for high < d; the remainder goes to `remainder`.
   constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t low,
                                  std::uint64_t &remainder) const {
+    ZORVIK_ASSERT(high < (d_ >> shift_));
     const std::uint64_t u1 = shift_ == 0 ? high : (high << shift_) | (low >> (64 - shift_));
     const std::uint64_t u0 = low << shift_;
     const U128 p = Multiply(reciprocal_, u1);
@@ -83,15 +91,6 @@ class Divisor {
   }
 
  private:
-  static constexpr int LeadingZeros(std::uint64_t d) {
-    int n = 0;
-    while ((d & (std::uint64_t{1} << 63)) == 0) {
-      d <<= 1;
-      ++n;
-    }
-    return n;
-  }
-
   int shift_;
   std::uint64_t d_;
   std::uint64_t reciprocal_ = 0;

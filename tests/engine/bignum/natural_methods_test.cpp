@@ -38,20 +38,54 @@ const std::size_t kLengths[] = {1,  2,  3,   4,   5,   6,   7,   8,   9,  12, 13
                                 16, 17, 23,  24,  25,  47,  48,  49,  63, 64, 65,
                                 96, 97, 191, 192, 193, 255, 256, 257, 385};
 
+// Every instruction set this processor has: the portable one and the vector ones.
+std::vector<instructions::Set> InstructionSets() {
+  std::vector<instructions::Set> kernels;
+  for (const auto kernel :
+       {instructions::Set::Portable, instructions::Set::Avx2, instructions::Set::Avx512}) {
+    if (instructions::Has(kernel)) kernels.push_back(kernel);
+  }
+  return kernels;
+}
+
+Natural Product(const Natural &a, const Natural &b, instructions::Set kernel) {
+  Natural product = transform::MultiplyDecimal(a.data(), a.size(), b.data(), b.size(), kernel);
+  natural::Trim(product);
+  return product;
+}
+
 TEST(Transform, ProductsAndSquaresOfEveryLengthAreExact) {
   std::mt19937_64 rng(3);
-  for (const Fill fill : {Fill::Random, Fill::Largest}) {
-    for (const std::size_t na : kLengths) {
-      for (const std::size_t nb :
-           {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
-        const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
-        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
-        Natural product = transform::MultiplyDecimal(a.data(), na, b.data(), nb);
-        natural::Trim(product);
-        ASSERT_EQ(product, Plain(a, b));
-        Natural square = transform::MultiplyDecimal(a.data(), na, a.data(), na);
-        natural::Trim(square);
-        ASSERT_EQ(square, Plain(a, a));
+  for (const instructions::Set kernel : InstructionSets()) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      for (const std::size_t na : kLengths) {
+        for (const std::size_t nb :
+             {std::size_t{1}, std::size_t{2}, std::size_t{7}, na / 2 + 1, na}) {
+          const Natural a = Groups(rng, na, fill), b = Groups(rng, nb, fill);
+          SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na) +
+                       " x " + std::to_string(nb));
+          ASSERT_EQ(Product(a, b, kernel), Plain(a, b));
+          ASSERT_EQ(Product(a, a, kernel), Plain(a, a));
+        }
+      }
+    }
+  }
+}
+
+// Lengths whose levels are too long for the root tables and for the cache blocks, where
+// the vector kernels make their roots as they go: every kernel gives the portable one's
+// products (which the test above holds to the schoolbook method).
+TEST(Transform, LongProductsAgreeAcrossKernels) {
+  std::mt19937_64 rng(9);
+  for (const std::size_t na : {1000, 4097, 9000, 17000, 40000}) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      const Natural a = Groups(rng, na, fill), b = Groups(rng, na - na / 3, fill);
+      const Natural product = Product(a, b, instructions::Set::Portable);
+      const Natural square = Product(a, a, instructions::Set::Portable);
+      for (const instructions::Set kernel : InstructionSets()) {
+        SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na));
+        ASSERT_EQ(Product(a, b, kernel), product);
+        ASSERT_EQ(Product(a, a, kernel), square);
       }
     }
   }
@@ -78,26 +112,40 @@ binary::Words PlainBinary(const binary::Words &a, const binary::Words &b) {
 
 TEST(Transform, BinaryProductsAreExactUpToTheLargestWords) {
   std::mt19937_64 rng(4);
-  for (const Fill fill : {Fill::Random, Fill::Largest}) {
-    for (const std::size_t na : kLengths) {
-      for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
-        binary::Words a(na), b(nb);
-        for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
-        for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
-        a.back() |= 1;
-        SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb));
-        const ScopedThresholds tiny(kTinyThresholds);
-        ASSERT_EQ(binary::Multiply(a, b), PlainBinary(a, b));
-        ASSERT_EQ(binary::Multiply(a, a), PlainBinary(a, a));
+  const auto product = [](const binary::Words &a, const binary::Words &b, instructions::Set k) {
+    binary::Words p = transform::MultiplyBinary(a.data(), a.size(), b.data(), b.size(), k);
+    natural::Trim(p);
+    return p;
+  };
+  for (const instructions::Set kernel : InstructionSets()) {
+    for (const Fill fill : {Fill::Random, Fill::Largest}) {
+      for (const std::size_t na : kLengths) {
+        for (const std::size_t nb : {std::size_t{1}, std::size_t{3}, na}) {
+          binary::Words a(na), b(nb);
+          for (auto &w : a) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng();
+          for (auto &w : b) w = fill == Fill::Largest ? ~std::uint64_t{0} : rng() | 1;
+          a.back() |= 1;
+          SCOPED_TRACE(std::string(instructions::Name(kernel)) + " " + std::to_string(na) +
+                       " x " + std::to_string(nb));
+          ASSERT_EQ(product(a, b, kernel), PlainBinary(a, b));
+          ASSERT_EQ(product(a, a, kernel), PlainBinary(a, a));
+        }
       }
     }
   }
 }
 
+// Every length is 2^k or 3 2^k with k <= 40, the longest power of two that divides every
+// prime minus one: above 2^40 only 3 2^40 is left, the longest product there is.
 TEST(Transform, LengthsAreTheSmallestThatHold) {
+  constexpr std::size_t k40 = std::size_t{1} << 40;
   const std::pair<std::size_t, std::size_t> cases[] = {
-      {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {7, 8}, {9, 12}, {13, 16}, {100, 128}, {129, 192}};
+      {1, 1},           {2, 2},           {3, 3},          {4, 4},           {5, 6},
+      {7, 8},           {9, 12},          {13, 16},        {100, 128},       {129, 192},
+      {k40, k40},       {k40 + 1, 3 * k40 / 2}, {3 * k40 / 2 + 1, 3 * k40}, {2 * k40, 3 * k40},
+      {3 * k40, 3 * k40}};
   for (const auto &[length, expected] : cases) EXPECT_EQ(transform::LengthFor(length), expected);
+  EXPECT_EQ(transform::kMaxLength, 3 * k40);
 }
 
 TEST(Wide, PortableProductsAndDivisionsAgreeWithTheDirectOnes) {
@@ -119,6 +167,36 @@ TEST(Wide, PortableProductsAndDivisionsAgreeWithTheDirectOnes) {
         if (p.low < ~std::uint64_t{0} && a > 1) {
           ASSERT_EQ(wide::Divisor(a).Divide(p.high, p.low + 1, remainder), b);
           ASSERT_EQ(remainder, 1u);
+        }
+      }
+    }
+  }
+}
+
+// Long division in every instruction set, checked by what defines a quotient:
+// q b <= a < (q + 1) b, with products and differences only. Divisors of two limbs up to
+// long ones, quotients from one limb to longer than the divisor, dividends just below and
+// at multiples of the divisor, divisors with a small or a largest top limb.
+TEST(NaturalDivision, LongDivisionGivesTheQuotientInEveryInstructionSet) {
+  std::mt19937_64 rng(10);
+  for (const instructions::Set set : InstructionSets()) {
+    for (const std::size_t divisor : {2, 3, 4, 7, 8, 9, 17, 40, 113}) {
+      for (const std::size_t quotient : {1, 2, 5, 8, 9, 16, 17, 60, 130}) {
+        for (int round = 0; round < 6; ++round) {
+          const Fill fill = round % 2 == 0 ? Fill::Largest : Fill::Random;
+          Natural b = Groups(rng, divisor, fill);
+          if (round == 3) b.back() = 1;
+          const Natural q = Groups(rng, quotient, round == 4 ? Fill::Largest : Fill::Random);
+          Natural a = natural::Multiply(q, b);
+          if (round == 1) a = natural::Subtract(a, Natural{1});
+          if (round >= 4) a = natural::Add(a, natural::Subtract(b, Natural{1}));
+          if (round == 5) a = natural::Add(a, Groups(rng, divisor / 2 + 1, Fill::Random));
+          SCOPED_TRACE(std::string(instructions::Name(set)) + " " + std::to_string(a.size()) +
+                       " / " + std::to_string(divisor) + " round " + std::to_string(round));
+          const Natural found = natural::DivideLong(a, b, set);
+          const Natural below = natural::Multiply(found, b);
+          ASSERT_LE(natural::Compare(below, a), 0);
+          ASSERT_GT(natural::Compare(natural::Add(below, b), a), 0);
         }
       }
     }
@@ -174,6 +252,37 @@ TEST(BinaryConversion, HalvingMatchesHornersRule) {
   }
   EXPECT_TRUE(binary::FromDecimal({}).empty());
   EXPECT_EQ(binary::FromDecimal({0, 0, 1}), (binary::Words{0xDE0B6B3A7640000}));  // 10^18
+}
+
+// Thresholds that would make a method recurse for ever (Karatsuba on one limb splits off
+// nothing; a Horner run of no groups splits one group into one) are raised to the least
+// that ends, and the results stay exact.
+TEST(Thresholds, ValuesThatWouldNeverEndAreRaised) {
+  const ScopedThresholds degenerate({0, 3, 0, 0, 0});
+  EXPECT_EQ(natural::CurrentThresholds().karatsuba, 2u);
+  EXPECT_EQ(natural::CurrentThresholds().horner, 1u);
+  std::mt19937_64 rng(8);
+  for (const std::size_t length : {1, 2, 3, 5, 9}) {
+    const Natural a = Groups(rng, length, Fill::Random), b = Groups(rng, length + 1, Fill::Random);
+    EXPECT_EQ(natural::Multiply(a, b), Plain(a, b)) << length;
+    EXPECT_EQ(natural::Multiply(a, a), Plain(a, a)) << length;
+    binary::Words expected;
+    {
+      const ScopedThresholds plain(kPlainThresholds);
+      expected = binary::FromDecimal(a);
+    }
+    EXPECT_EQ(binary::FromDecimal(a), expected) << length;
+  }
+}
+
+// The invariants are checked where they break, in every build that runs the tests.
+TEST(InvariantsDeathTest, ABrokenInvariantStopsWithItsCondition) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(natural::Subtract({1}, {2}), "Compare\\(a, b\\) >= 0");
+  EXPECT_DEATH(natural::Add({1, 0}, {1}), "IsNormal");
+  EXPECT_DEATH(natural::Divide({1}, {}), "!b.empty\\(\\)");
+  // A zero divisor of the 128-bit division stops instead of searching for a top bit.
+  EXPECT_DEATH(wide::Divisor(0), "d != 0");
 }
 
 }  // namespace
