@@ -28,8 +28,10 @@ checkout=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${ZORVIK_JOBS:-2}
 
 # The modules in the order they are built; each leaves a stamp in the cache when it is
-# installed, and a module whose stamp is there is not built again. A module after qtbase
-# (the plot windows' qt6-svg and qt6-charts) is built by configure_module below.
+# installed, and a module whose stamp is there is not built again. Qt Charts and Qt SVG,
+# which the plot windows use, are not among them: the Debian archive that CI and this
+# build reach serves no source of qt6-charts or qt6-svg (apt-get source fails with 404),
+# so the Windows build leaves the plots out (ZORVIK_PLOTS=OFF in the windows preset).
 modules=(qt6-base)
 complete=yes
 for module in "${modules[@]}"; do
@@ -129,12 +131,6 @@ build_module() {  # <source package> <function that configures it in the current
 }
 
 configure_qtbase() { "$1/configure" "${qtbase_options[@]}"; }
-# The other modules need only what qtbase installed: their QML parts find no Qt Quick here
-# and are left out.
-configure_module() {
-  cmake -G Ninja -S "$1" -B . -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache" \
-        -DCMAKE_TOOLCHAIN_FILE="$cache/lib/cmake/Qt6/qt.toolchain.cmake"
-}
 
 if [ ! -e "$cache/zorvik-qt6-base.done" ]; then
   # An interrupted earlier install leaves files that a new one would mix with.
@@ -145,10 +141,6 @@ printf '%q ' configure "${qtbase_options[@]}" | sed "s|$cache|<prefix>|g" \
 start=$SECONDS
 build_module qt6-base configure_qtbase
 echo "build-qt-mingw: qt6-base ready after $((SECONDS - start)) s"
-for module in "${modules[@]:1}"; do
-  build_module "$module" configure_module
-  echo "build-qt-mingw: $module ready after $((SECONDS - start)) s"
-done
 
 echo "build-qt-mingw: the source and build trees took $(du -sh "$work" | cut -f1) of disk"
 rm -rf "$work"

@@ -11,7 +11,8 @@
 #                Debian's googletest package puts in /usr/src)
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n)
+          libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n qt6-charts-dev
+          qt6-svg-dev)
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
