@@ -5,13 +5,12 @@
 #include <QFile>
 
 #include "platform/files.hpp"
-#include "platform/gbk.hpp"
 #include "tests/support/recorded_starts.hpp"
 #include "tests/support/ui_driver.hpp"
 
 QByteArray AsTheTextEditorReadsIt(const QString &text) {
 #ifdef Q_OS_WIN
-  return EncodeGbk(text);
+  return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 #else
   return text.toUtf8();
 #endif

@@ -6,8 +6,8 @@
 class QByteArray;
 class QWidget;
 
-// The help text as the file the system's text editor shows holds it: Notepad reads the
-// GBK code page, the editors of Linux desktops read UTF-8.
+// The help text as the file the system's text editor shows holds it: UTF-8, on Windows
+// behind the byte order mark that makes Notepad read it as UTF-8 whatever the code page.
 QByteArray AsTheTextEditorReadsIt(const QString &text);
 
 // Presses the window's help button ("帮助按钮") and checks that it shows the text: one file
