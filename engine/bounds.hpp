@@ -121,4 +121,17 @@ inline constexpr std::int64_t kGridElements = std::int64_t{1} << 16;
 inline constexpr int kFourierSamples = 8'192;
 inline constexpr int kEquations = 50;
 
+// ---- Plots ---------------------------------------------------------------------------
+
+// Points at which a plot samples a curve over its range, at the least: the points are the
+// multiples of a round step, so a plot takes from this many to two and a half times as many
+// (a spline adds its knots and a few points between close ones). 512 points are one every
+// two to four pixels of a plot as wide as a desktop, so the curve looks smooth at any
+// window size. Each point costs one evaluation of the engine's function when the result is
+// computed: the longest expression (100,000 characters of "x+x+...") takes 0.11 to 0.13 s
+// for its 601 points, more than its integral (a straight line needs few points); all else
+// is well below a millisecond. More points cost time and memory in the chart linearly for
+// no visible gain; far fewer show a curve's corners at large window sizes.
+inline constexpr std::size_t kPlotSamples = 512;
+
 }  // namespace bounds

@@ -67,6 +67,7 @@ class WindowFrame : public QObject {
     connect(window, &QWidget::windowTitleChanged, bar.strip, &QLabel::setText);
     bar.strip->installEventFilter(this);
     window->installEventFilter(this);
+    window->setMouseTracking(true);  // for the resizing cursor over a resizable window's edge
     if (bar.close) connect(bar.close, &QAbstractButton::clicked, window, &QWidget::close);
     if (bar.minimise) {
       connect(bar.minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
@@ -87,12 +88,51 @@ class WindowFrame : public QObject {
         if (!shown_) FirstShow();
         shown_ = true;
         return false;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+        return EdgeEvent(static_cast<QMouseEvent *>(event));
       default:
         return false;
     }
   }
 
  private:
+  // The edges of the window within reach of the point: without the system's frame, a
+  // resizable window's own margin, free of controls, is where it is resized.
+  Qt::Edges EdgesAt(QPoint point) const {
+    constexpr int kReach = 4;
+    Qt::Edges edges;
+    if (point.x() < kReach) edges |= Qt::LeftEdge;
+    if (point.x() >= window_->width() - kReach) edges |= Qt::RightEdge;
+    if (point.y() < kReach) edges |= Qt::TopEdge;
+    if (point.y() >= window_->height() - kReach) edges |= Qt::BottomEdge;
+    return edges;
+  }
+
+  // Over an edge the cursor says the window can be resized; pressing there lets the window
+  // manager resize it, as at a frame of its own.
+  bool EdgeEvent(QMouseEvent *event) {
+    if (window_->minimumSize() == window_->maximumSize()) return false;
+    const Qt::Edges edges = EdgesAt(event->position().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+      if (event->buttons() != Qt::NoButton) return false;
+      const bool across = edges & (Qt::LeftEdge | Qt::RightEdge);
+      const bool up = edges & (Qt::TopEdge | Qt::BottomEdge);
+      const bool falling =
+          edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge);
+      if (across && up) {
+        window_->setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+      } else if (across || up) {
+        window_->setCursor(across ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+      } else {
+        window_->unsetCursor();
+      }
+      return false;
+    }
+    QWindow *handle = window_->windowHandle();
+    return event->button() == Qt::LeftButton && edges && handle && handle->startSystemResize(edges);
+  }
+
   bool StripEvent(QEvent *event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress: {

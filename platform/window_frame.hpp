@@ -26,5 +26,7 @@ enum class Placement {
 // mouse where the platform cannot), "×" closes and "-" minimises. Esc closes no window, so
 // a stray key never throws away what was typed. When the window is first shown it opens
 // with the focus in its first input box (unless its code gave the focus elsewhere), the
-// title bar's buttons come last in the Tab order, and it appears as `placement` says.
+// title bar's buttons come last in the Tab order, and it appears as `placement` says. A
+// window the user may resize (its minimum and maximum sizes differ) is resized by
+// dragging its edges, the few pixels of margin it keeps free of controls.
 void FrameWindow(QWidget *window, const TitleBar &bar, Placement placement = Placement::OverOpener);

@@ -10,9 +10,11 @@
 #                zip and the setup program (GoogleTest is then built from the sources that
 #                Debian's googletest package puts in /usr/src)
 set -euo pipefail
-packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n qt6-charts-dev
-          qt6-svg-dev)
+# Qt Charts' CMake files need Qt's OpenGL module, which Debian 12 ships apart from
+# qt6-base-dev and does not pull in with qt6-charts-dev: hence libqt6opengl6-dev.
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
+          qt6-translations-l10n)
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -21,7 +21,10 @@
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "plots/show_plot.hpp"
+#include "windows/curve_fit_figure.hpp"
 #include "windows/curve_fit_texts.hpp"
+#include "windows/integral_figure.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
@@ -64,7 +67,11 @@ void ExpressionCurveWindow::BuildLayout() {
   积分下限编辑框 = PlaceControl<QLineEdit>(分组框1, "积分下限编辑框", {229, 43, 80, 20});
   透明标签7 = PlaceControl<TransLabel>(分组框1, "透明标签7", {320, 43, 32, 16}, "误差");
   误差编辑框 = PlaceControl<QLineEdit>(分组框1, "误差编辑框", {360, 43, 80, 16});
-  结果编辑框 = PlaceControl<QLineEdit>(分组框1, "结果编辑框", {71, 70, 289, 20});
+  // The result box gives the plot button room; it stays wider than any number it shows.
+  结果编辑框 = PlaceControl<QLineEdit>(分组框1, "结果编辑框", {71, 70, 248, 20});
+  算式图形超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式图形超级按钮", {323, 69, 44, 20}, "图形");
+  算式图形超级按钮->setAccessibleName("积分图形");
+  算式图形超级按钮->setToolTip("画出算式的曲线和积分的面积（先按“解析”）");
   算式解析超级按钮 = PlaceControl<SuperBtn>(分组框1, "算式解析超级按钮", {371, 69, 68, 20}, "解析");
   // These two captions belong to the window and lie over the group box.
   透明标签6 = PlaceControl<TransLabel>(this, "透明标签6", {174, 82, 56, 24}, "积分下限");
@@ -87,6 +94,9 @@ void ExpressionCurveWindow::BuildLayout() {
       PlaceControl<QRadioButton>(group, "三次样条插值单选框", {108, 16, 96, 24}, "三次样条插值");
   三次多项式方程单选框 = PlaceControl<QRadioButton>(group, "三次多项式方程单选框",
                                                     {207, 16, 112, 24}, "三次多项式方程");
+  拟合图形超级按钮 = PlaceControl<SuperBtn>(group, "拟合图形超级按钮", {323, 18, 44, 20}, "图形");
+  拟合图形超级按钮->setAccessibleName("拟合图形");
+  拟合图形超级按钮->setToolTip("画出数据点和拟合的曲线（先按“运算”）");
   运算超级按钮 = PlaceControl<SuperBtn>(group, "运算超级按钮", {371, 18, 68, 20}, "运算");
   透明标签2 = PlaceControl<TransLabel>(group, "透明标签2", {17, 42, 76, 19}, "操作值 ↓");
   独立变量观察值编辑框 = PlaceControl<QLineEdit>(group, "独立变量观察值编辑框", {16, 62, 74, 20});
@@ -117,12 +127,23 @@ void ExpressionCurveWindow::BuildLayout() {
   y值透明标签->hide();
   y值列表框->hide();
   targetList_ = 二乘曲线拟合列表框;
+  // Enabled once there is something to plot; a build without plots has no such buttons.
+  for (SuperBtn *plot : {算式图形超级按钮, 拟合图形超级按钮}) {
+    plot->setEnabled(false);
+    plot->setVisible(PlotsAvailable());
+  }
 }
 
 void ExpressionCurveWindow::ConnectHandlers() {
   connect(帮助按钮, &QPushButton::clicked, this,
           [this] { ShowHelp(this, ExpressionCurveHelpText()); });
   connect(算式解析超级按钮, &QPushButton::clicked, this, &ExpressionCurveWindow::Integrate);
+  connect(算式图形超级按钮, &QPushButton::clicked, this, [this] {
+    if (integralFigure_) ShowPlot(this, *integralFigure_);
+  });
+  connect(拟合图形超级按钮, &QPushButton::clicked, this, [this] {
+    if (fitFigure_) ShowPlot(this, *fitFigure_);
+  });
 
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (now == 二乘曲线拟合列表框 || now == y值列表框)
@@ -163,6 +184,8 @@ void ExpressionCurveWindow::Integrate() {
   const bool integrated =
       ExpressionParse::IntegrateExpression(expression, upper, lower, eps, result);
   结果编辑框->setText(integrated ? QString::fromStdString(NumberToText(result)) : "解析失败");
+  integralFigure_ = IntegralFigure({expression, upper, lower, integrated, result});
+  算式图形超级按钮->setEnabled(integralFigure_.has_value());
 }
 
 // The result heading and box move together; the box keeps its right edge, so it is
@@ -170,7 +193,7 @@ void ExpressionCurveWindow::Integrate() {
 void ExpressionCurveWindow::ShowOneList(const char *heading) {
   透明标签->setText(QString::fromUtf8(heading));
   CaptionField(透明标签, 二乘曲线拟合列表框);
-  曲线拟合结果值编辑框->clear();
+  ForgetFit();
   targetList_ = 二乘曲线拟合列表框;
   if (!yListShown_) return;
   SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(-kYListWidth, 0));
@@ -182,7 +205,7 @@ void ExpressionCurveWindow::ShowOneList(const char *heading) {
 }
 
 void ExpressionCurveWindow::ShowTwoLists() {
-  曲线拟合结果值编辑框->clear();
+  ForgetFit();
   if (!yListShown_) {
     SetLayoutGeometry(结果值透明标签, LayoutGeometry(结果值透明标签).translated(kYListWidth, 0));
     SetLayoutGeometry(曲线拟合结果值编辑框,
@@ -197,28 +220,52 @@ void ExpressionCurveWindow::ShowTwoLists() {
 }
 
 void ExpressionCurveWindow::Fit() {
-  const NumericArray x = NumericArray::Vector(ItemNumbers(二乘曲线拟合列表框));
+  FitRequest request;
+  request.x = NumericArray::Vector(ItemNumbers(二乘曲线拟合列表框));
+  if (二乘曲线拟合单选框->isChecked()) {
+    request.mode = FitMode::kLeastSquares;
+    // The dependent values are drawn afresh at every press.
+    SeedRandomFromClock();
+    std::vector<double> y(request.x.Size());
+    for (double &value : y) value = NextRandom();
+    request.y = NumericArray::Vector(std::move(y));
+  } else if (三次样条插值单选框->isChecked()) {
+    request.mode = FitMode::kSplineValue;
+    request.y = NumericArray::Vector(ItemNumbers(y值列表框));
+    request.point = TextToNumber(独立变量观察值编辑框->text());
+  } else if (三次多项式方程单选框->isChecked()) {
+    request.mode = FitMode::kSplineTable;
+    request.y = NumericArray::Vector(ItemNumbers(y值列表框));
+  } else {
+    return;
+  }
   std::string result;
   {
     WaitCursor wait;
-    if (二乘曲线拟合单选框->isChecked()) {
-      // The dependent values are drawn afresh at every press.
-      SeedRandomFromClock();
-      std::vector<double> y(x.Size());
-      for (double &value : y) value = NextRandom();
-      result = LeastSquaresText(x, NumericArray::Vector(std::move(y)));
-    } else if (三次样条插值单选框->isChecked()) {
-      result = SplineValueText(x, NumericArray::Vector(ItemNumbers(y值列表框)),
-                               TextToNumber(独立变量观察值编辑框->text()));
-    } else if (三次多项式方程单选框->isChecked()) {
-      result = SplineTableText(x, NumericArray::Vector(ItemNumbers(y值列表框)));
-    } else {
-      return;
+    switch (request.mode) {
+      case FitMode::kLeastSquares:
+        result = LeastSquaresText(request.x, request.y);
+        break;
+      case FitMode::kSplineValue:
+        result = SplineValueText(request.x, request.y, request.point);
+        break;
+      case FitMode::kSplineTable:
+        result = SplineTableText(request.x, request.y);
+        break;
     }
+    fitFigure_ = result.empty() ? std::nullopt : CurveFitFigure(request);
   }
   曲线拟合结果值编辑框->clear();
   曲线拟合结果值编辑框->SetText(result.empty() ? QString("运算错误")
                                                : QString::fromStdString(result));
+  拟合图形超级按钮->setEnabled(fitFigure_.has_value());
+}
+
+// The result box is emptied when the mode changes; its plot goes with it.
+void ExpressionCurveWindow::ForgetFit() {
+  曲线拟合结果值编辑框->clear();
+  fitFigure_.reset();
+  拟合图形超级按钮->setEnabled(false);
 }
 
 void OpenExpressionCurveWindow(AppGlobals &, QWidget *opener) {

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <optional>
+
+#include "plots/figure.hpp"
 
 class MultiLineBox;
 class SuperBtn;
@@ -33,6 +36,7 @@ class ExpressionCurveWindow : public QDialog {
   TransLabel *透明标签7;
   QLineEdit *误差编辑框;
   SuperBtn *算式解析超级按钮;
+  SuperBtn *算式图形超级按钮;  // plots the expression and the area of the last integral
   QLineEdit *结果编辑框;
   TransLabel *透明标签8;
   QGroupBox *曲线拟合分组框;
@@ -40,6 +44,7 @@ class ExpressionCurveWindow : public QDialog {
   QRadioButton *三次样条插值单选框;
   QRadioButton *三次多项式方程单选框;
   SuperBtn *运算超级按钮;
+  SuperBtn *拟合图形超级按钮;  // plots the points and the curve of the last fit
   TransLabel *透明标签2;
   QLineEdit *独立变量观察值编辑框;
   SuperBtn *二乘曲线拟合添加超级按钮;
@@ -61,8 +66,11 @@ class ExpressionCurveWindow : public QDialog {
   void ShowOneList(const char *heading);
   void ShowTwoLists();
   void Fit();
+  void ForgetFit();
 
   QListWidget *targetList_ = nullptr;  // the list the editing buttons act on
   bool yListShown_ = false;
+  // The plots of what the result boxes show, while they show something to plot.
+  std::optional<Figure> integralFigure_, fitFigure_;
   QMetaObject::Connection focusWatch_;
 };

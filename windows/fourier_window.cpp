@@ -15,6 +15,7 @@
 #include "platform/super_btn.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "plots/show_plot.hpp"
 #include "windows/list_editing.hpp"
 #include "windows/tool_windows.hpp"
 
@@ -36,6 +37,12 @@ FourierWindow::FourierWindow(AppGlobals &globals, QWidget *parent)
   BuildLayout();
   FrameWindow(this, {标签3, 关闭按钮, nullptr, 帮助按钮});
   ConnectEvents();
+}
+
+// The lists are destroyed after this window's own members, emptying their models as they
+// go: the watch on them must end first.
+FourierWindow::~FourierWindow() {
+  for (QListWidget *list : {实数集列表框, 虚数集列表框}) list->model()->disconnect(this);
 }
 
 void FourierWindow::BuildLayout() {
@@ -76,6 +83,12 @@ void FourierWindow::BuildLayout() {
   标签5 = PlaceControl<QLabel>(分组框1, "标签5", {17, 315, 60, 16}, "时间间隔：");
   时间间隔编辑框 = PlaceControl<QLineEdit>(分组框1, "时间间隔编辑框", {78, 313, 151, 20});
   开始计算按钮 = PlaceControl<SuperBtn>(分组框1, "开始计算按钮", {53, 343, 139, 22}, "开始计算");
+  图形按钮 = PlaceControl<SuperBtn>(分组框1, "图形按钮", {196, 343, 44, 22}, "图形");
+  图形按钮->setAccessibleName("傅立叶图形");
+  图形按钮->setToolTip("画出输入数据和计算的结果（先按“开始计算”）");
+  // Enabled once there is something to plot; a build without plots has no such button.
+  图形按钮->setEnabled(false);
+  图形按钮->setVisible(PlotsAvailable());
 
   分组框2 = PlaceControl<QGroupBox>(this, "分组框2", {280, 33, 250, 377}, "二维傅立叶变换");
   数据集实值单选框 =
@@ -146,6 +159,17 @@ void FourierWindow::ConnectEvents() {
             [this, operation] { ChooseOperation(operation); });
   }
   connect(开始计算按钮, &QPushButton::clicked, this, &FourierWindow::Compute);
+  connect(图形按钮, &QPushButton::clicked, this, [this] {
+    if (figure_) ShowPlot(this, *figure_);
+  });
+  // The plot is of what the lists show: any change to them leaves it behind.
+  for (QListWidget *list : {实数集列表框, 虚数集列表框}) {
+    QAbstractItemModel *model = list->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &FourierWindow::ForgetPlot);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FourierWindow::ForgetPlot);
+    connect(model, &QAbstractItemModel::dataChanged, this, &FourierWindow::ForgetPlot);
+    connect(model, &QAbstractItemModel::modelReset, this, &FourierWindow::ForgetPlot);
+  }
 
   connect(数据集实值单选框, &QRadioButton::clicked, this, &FourierWindow::ListChosenGrid);
   connect(数据集虚值单选框, &QRadioButton::clicked, this, &FourierWindow::ListChosenGrid);
@@ -173,13 +197,25 @@ void FourierWindow::ChooseOperation(QRadioButton *button) {
   globals_.fourierMode = button->text();
 }
 
+std::optional<FourierOperation> FourierWindow::ChosenOperation() const {
+  if (傅立叶变换单选框->isChecked()) return FourierOperation::kTransform;
+  if (傅立叶反变换单选框->isChecked()) return FourierOperation::kInverseTransform;
+  if (窗口傅立叶单选框->isChecked()) return FourierOperation::kWindow;
+  if (求能谱周期图单选框->isChecked()) return FourierOperation::kPeriodogram;
+  return std::nullopt;
+}
+
 void FourierWindow::Compute() {
   globals_.fourierRealSet = NumericArray::Vector(ItemNumbers(实数集列表框));
   globals_.fourierImagSet = NumericArray::Vector(ItemNumbers(虚数集列表框));
+  FourierRequest request;
+  request.inputRe = globals_.fourierRealSet;
+  request.inputIm = globals_.fourierImagSet;
+  const std::optional<FourierOperation> operation = ChosenOperation();
   bool done = false;
   {
     WaitCursor wait;
-    done = RunChosenOperation();
+    done = operation && Run(*operation);
   }
   if (!done) {
     // The lists still hold what the user typed: a refused data set can be corrected
@@ -197,20 +233,32 @@ void FourierWindow::Compute() {
   虚数集列表框->clear();
   实数集列表框->addItems(reItems);
   虚数集列表框->addItems(imItems);
+  request.operation = *operation;
+  request.re = re;
+  request.im = im;
+  figure_ = FourierFigure(request);
+  图形按钮->setEnabled(figure_.has_value());
 }
 
-bool FourierWindow::RunChosenOperation() {
+bool FourierWindow::Run(FourierOperation operation) {
   const FourierAdapter &adapter = globals_.fourierAdapter;
   NumericArray &re = globals_.fourierRealSet, &im = globals_.fourierImagSet;
-  if (傅立叶变换单选框->isChecked()) return adapter.Transform(re, im);
-  if (傅立叶反变换单选框->isChecked()) return adapter.InverseTransform(re, im);
-  if (窗口傅立叶单选框->isChecked()) {
-    return adapter.ApplyWindow(re, im, 抽样数据窗口组合框->currentIndex());
-  }
-  if (求能谱周期图单选框->isChecked()) {
-    return adapter.Periodogram(re, im, TextToNumber(时间间隔编辑框->text()));
+  switch (operation) {
+    case FourierOperation::kTransform:
+      return adapter.Transform(re, im);
+    case FourierOperation::kInverseTransform:
+      return adapter.InverseTransform(re, im);
+    case FourierOperation::kWindow:
+      return adapter.ApplyWindow(re, im, 抽样数据窗口组合框->currentIndex());
+    case FourierOperation::kPeriodogram:
+      return adapter.Periodogram(re, im, TextToNumber(时间间隔编辑框->text()));
   }
   return false;
+}
+
+void FourierWindow::ForgetPlot() {
+  figure_.reset();
+  图形按钮->setEnabled(false);
 }
 
 NumericArray &FourierWindow::ChosenGrid() const {

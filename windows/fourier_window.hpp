@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <optional>
+
+#include "plots/figure.hpp"
+#include "windows/fourier_figure.hpp"
 
 struct AppGlobals;
 class NumericArray;
@@ -21,6 +25,7 @@ class FourierWindow : public QDialog {
   Q_OBJECT
  public:
   explicit FourierWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  ~FourierWindow() override;
 
   QLabel *标签3;
   SuperBtn *帮助按钮;
@@ -45,6 +50,7 @@ class FourierWindow : public QDialog {
   QLabel *标签5;
   QLineEdit *时间间隔编辑框;
   SuperBtn *开始计算按钮;
+  SuperBtn *图形按钮;  // plots the input and the result of the last one-dimensional operation
   QGroupBox *分组框2;
   QRadioButton *数据集实值单选框;
   QRadioButton *数据集虚值单选框;
@@ -68,8 +74,10 @@ class FourierWindow : public QDialog {
   // Left half: the one-dimensional data set.
   QListWidget *TargetList() const;
   void ChooseOperation(QRadioButton *button);
+  std::optional<FourierOperation> ChosenOperation() const;
   void Compute();
-  bool RunChosenOperation();
+  bool Run(FourierOperation operation);
+  void ForgetPlot();
 
   // Right half: the two grids.
   NumericArray &ChosenGrid() const;
@@ -80,4 +88,6 @@ class FourierWindow : public QDialog {
   void Compute2D();
 
   AppGlobals &globals_;
+  // The plot of what the lists show after "开始计算", until they change.
+  std::optional<Figure> figure_;
 };

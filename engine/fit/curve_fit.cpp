@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "engine/linear/gauss_jordan.hpp"
@@ -73,12 +74,13 @@ bool CurveFit::LeastSquares(const NumericArray &x, const NumericArray &y,
     return true;
   }
 
+  for (std::size_t j = 0; j < c; ++j) coefficients[j] = solution[j];
   long double sse = 0.0L;
   long double sy = 0.0L;
   long double syy = 0.0L;
   for (std::size_t i = 0; i < n; ++i) {
-    double value = 0.0;
-    for (std::size_t j = 0; j < c; ++j) value += design[i * c + j] * solution[j];
+    // The same sum as a plot of the polynomial takes between the points.
+    const double value = PolynomialValue(coefficients, x[i]);
     const double residual = value - y[i];
     fitted[i] = value;
     residuals[i] = residual;
@@ -87,7 +89,6 @@ bool CurveFit::LeastSquares(const NumericArray &x, const NumericArray &y,
     syy += static_cast<long double>(y[i]) * y[i];
   }
 
-  for (std::size_t j = 0; j < c; ++j) coefficients[j] = solution[j];
   standardError = static_cast<double>(std::sqrt(sse / static_cast<long double>(n - c)));
   for (std::size_t j = 0; j < c; ++j) {
     coefficientErrors[j] = std::sqrt(std::fabs(inverse[j * c + j])) * standardError;
@@ -96,6 +97,17 @@ bool CurveFit::LeastSquares(const NumericArray &x, const NumericArray &y,
   r = std::sqrt(rSquared);
   singular = (det < kSingularDeterminant || std::isnan(det)) ? 1 : 0;
   return true;
+}
+
+double CurveFit::PolynomialValue(const NumericArray &coefficients, double xv) {
+  if (coefficients.Empty()) return std::numeric_limits<double>::quiet_NaN();
+  double value = 0.0;
+  double power = 1.0;
+  for (double coefficient : coefficients.Values()) {
+    value += power * coefficient;
+    power *= xv;
+  }
+  return value;
 }
 
 bool CurveFit::SplineCoefficients(const NumericArray &x, const NumericArray &y,

@@ -27,6 +27,12 @@ class CurveFit {
                            NumericArray &coefficientErrors, double &rSquared, double &r,
                            std::int32_t &singular);
 
+  // The value at xv of the polynomial with these coefficients, the constant term first: the
+  // sum of coefficient j times xv^j, each power formed from the one before and the terms
+  // added from j = 0 up, exactly as LeastSquares forms its fitted values. Not a number when
+  // there are no coefficients.
+  static double PolynomialValue(const NumericArray &coefficients, double xv);
+
   // The natural cubic spline through the n points (x, y) in the order given, as a table of
   // n rows and 4 columns. Row k holds a, b, c, d of a + b t + c t^2 + d t^3 with t = x - x_k
   // on the interval that starts at x_k; the last row is (y, slope, 0, 0) at the last point.

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "plots/show_plot.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/layout_check.hpp"
 #include "tests/support/recorded_starts.hpp"
@@ -66,6 +67,19 @@ TEST_P(EveryDesktopFont, EveryWindowShowsEveryCaptionWholeAndNothingOverlaps) {
                [&](QWidget *dialog) {
                  if (w.choice) Click(dialog, w.choice);
                  ExpectFits(dialog);
+               });
+  }
+  // A plot window, over the window whose result it draws.
+  if (PlotsAvailable()) {
+    WithDialog([&] { Click(&window(), "算式解析按钮"); },
+               [&](QWidget *dialog) {
+                 const std::pair<const char *, const char *> typed[] = {
+                     {"计算表达式编辑框", "x"}, {"积分上限编辑框", "1"},
+                     {"积分下限编辑框", "0"},   {"误差编辑框", "0.001"}};
+                 for (const auto &[box, text] : typed) Type(FindControl(dialog, box), text);
+                 Click(dialog, "算式解析超级按钮");
+                 WithDialog([&] { Click(dialog, "算式图形超级按钮"); },
+                            [&](QWidget *plot) { ExpectFits(plot); });
                });
   }
   // The program's own help window, on a machine without a text editor.

@@ -90,6 +90,22 @@ TEST(LeastSquares, QuadraticRecoversItsCoefficients) {
   EXPECT_EQ(fit.singular, 0);
 }
 
+// A plot draws the fitted polynomial between the points: at the points it must give the
+// fitted values to the last bit.
+TEST(PolynomialValue, IsTheSumOfTheFittedValues) {
+  const NumericArray coefficients = NumericArray::Vector({1, -2, 3});
+  EXPECT_EQ(CurveFit::PolynomialValue(coefficients, 2), 9);
+  EXPECT_EQ(CurveFit::PolynomialValue(coefficients, 0), 1);
+  EXPECT_TRUE(std::isnan(CurveFit::PolynomialValue(NumericArray(), 1)));
+
+  const NumericArray x = NumericArray::Vector({0.1, 0.7, 1.3, 2.9, 3.3, 7.1});
+  Fit fit(6, 4);
+  ASSERT_TRUE(fit.Run(x, NumericArray::Vector({3, 1, 4, 1, 5, 9})));
+  for (std::size_t i = 0; i < x.Size(); ++i) {
+    EXPECT_EQ(CurveFit::PolynomialValue(fit.coefficients, x[i]), fit.fitted[i]) << i;
+  }
+}
+
 // A normal matrix with a small determinant is still solved, only flagged.
 TEST(LeastSquares, SmallDeterminantIsFlaggedButWritten) {
   Fit line(3, 2);
