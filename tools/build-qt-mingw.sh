@@ -9,9 +9,10 @@
 #   ${ZORVIK_QT_MINGW:-${XDG_CACHE_HOME:-~/.cache}/zorvik/qt-6.4.2-mingw}
 #
 # (cmake/mingw-w64.cmake finds it there). A complete cache is left as it is, so the script
-# costs nothing the second time; an incomplete one is built again. From nothing it takes
-# about 25 minutes on two cores and needs about 2.5 GB of disk while it builds (the source,
-# the build tree and a private apt index, removed at the end); the cache keeps about 90 MB.
+# costs nothing the second time; an incomplete one is built again. From nothing it costs
+# about 1,960 CPU-seconds (16 minutes of two idle cores) and needs about 1.2 GB of disk
+# while it builds (the source, the build tree and a private apt index, removed at the
+# end); the cache keeps about 80 MB.
 #
 #   tools/build-qt-mingw.sh      (after tools/install-deps.sh --windows)
 #
