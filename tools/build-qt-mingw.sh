@@ -16,6 +16,10 @@
 #
 #   tools/build-qt-mingw.sh      (after tools/install-deps.sh --windows)
 #
+# Exit status 75 (EX_TEMPFAIL) means the source could not be fetched (no network, or an
+# archive that lacks it): nothing is wrong with the checkout, and .ci/run then builds the
+# Qt-free Windows targets only. Any other failure is a real one.
+#
 # The source comes from the Debian archive this machine already uses: the script reads
 # the configured archives, adds their source side (deb-src) to a private apt state of its
 # own (the system's apt lists are left alone, so no root is needed) and runs apt-get
@@ -71,7 +75,11 @@ apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list"
              -o "Dir::State::Lists=$apt_state/lists"
              -o "Dir::Cache=$apt_state/cache"
              -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
-apt-get "${apt_options[@]}" -q update
+unreachable=75
+apt-get "${apt_options[@]}" -q update || {
+  echo "build-qt-mingw: the archives' source index could not be fetched" >&2
+  exit $unreachable
+}
 
 fetch_source() {  # <source package> <binary package whose version it must be>
   local version dir
@@ -116,7 +124,7 @@ qtbase_options=(
 build_module() {  # <source package> <function that configures it in the current folder>
   local module=$1 configure=$2 src build
   [ -e "$cache/zorvik-$module.done" ] && return 0
-  src=$(fetch_source "$module" "$module-dev") || exit 1
+  src=$(fetch_source "$module" "$module-dev") || exit $unreachable
   build=$work/build/$module
   rm -rf "$build" && mkdir -p "$build"
   (cd "$build" && "$configure" "$src")
