@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -70,7 +71,16 @@ bool NothingAt(const QString &path) {
 
 bool DirectoryWritable(const QString &directory) {
   const QFileInfo info(directory);
-  return !WriteRefused(directory, FileWriteStep::Begin) && info.isDir() && info.isWritable();
+  if (WriteRefused(directory, FileWriteStep::Begin) || !info.isDir()) return false;
+#ifdef Q_OS_WIN
+  // Windows grants writing through access lists that QFileInfo does not read: a folder
+  // under Program Files looks writable to a user who may not write there. Only a try
+  // tells, and the file it makes is gone when it answers.
+  QTemporaryFile probe(QDir(directory).filePath("zorvik-XXXXXX.tmp"));
+  return probe.open();
+#else
+  return info.isWritable();
+#endif
 }
 
 std::optional<FileStart> ReadFileStart(const QString &path, qint64 limit) {

@@ -17,11 +17,13 @@
 
 namespace {
 
-// The encoding the system's text editor reads: Notepad reads the GBK code page, the
-// editors of Linux desktops read UTF-8 (and show GBK as garbage).
+// The encoding the system's text editor reads. Notepad reads a file that begins with the
+// UTF-8 byte order mark as UTF-8 on every Windows; a GBK file it reads right only where
+// the system's code page is GBK (936), and shows as garbage on every other Windows. The
+// editors of Linux desktops read UTF-8 without a mark.
 QByteArray ForTheTextEditor(const QString &text) {
 #ifdef Q_OS_WIN
-  return EncodeGbk(text);
+  return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 #else
   return text.toUtf8();
 #endif

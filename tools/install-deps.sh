@@ -4,9 +4,11 @@
 #   tools/install-deps.sh [--fuzz] [--bench] [--windows]
 #     --fuzz     adds clang for the libFuzzer targets
 #     --bench    adds GMP for bench/versus_gmp
-#     --windows  adds the MinGW-w64 cross compiler and Wine, to build the Qt-free libraries
-#                and their tests for Windows and run those tests (GoogleTest is then built
-#                from the sources that Debian's googletest package puts in /usr/src)
+#     --windows  adds the MinGW-w64 cross compiler, Wine, NSIS, a virtual X server, and what
+#                tools/build-qt-mingw.sh needs to build Qt for MinGW from Debian's source,
+#                to build the program and its tests for Windows, run the tests and make the
+#                zip and the setup program (GoogleTest is then built from the sources that
+#                Debian's googletest package puts in /usr/src)
 set -euo pipefail
 # Qt Charts' CMake files need Qt's OpenGL module, which Debian 12 ships apart from
 # qt6-base-dev and does not pull in with qt6-charts-dev: hence libqt6opengl6-dev.
@@ -17,7 +19,8 @@ for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libgmp-dev) ;;
-    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64 wine64 googletest nsis dpkg-dev ninja-build
+                          perl xvfb xauth) ;;
     *) echo "usage: $0 [--fuzz] [--bench] [--windows]" >&2; exit 2 ;;
   esac
 done

@@ -23,6 +23,15 @@ TEST(Files, NewFilesNeverReplaceOldOnes) {
   EXPECT_EQ(ReadFileBytes(path), QByteArray("first"));
 }
 
+TEST(Files, AWritableDirectoryIsToldWithoutLeavingAFile) {
+  QTemporaryDir dir;
+  EXPECT_TRUE(DirectoryWritable(dir.path()));
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  EXPECT_FALSE(DirectoryWritable(dir.filePath("missing")));
+  ASSERT_TRUE(CreateNewFile(dir.filePath("file"), "data"));
+  EXPECT_FALSE(DirectoryWritable(dir.filePath("file")));
+}
+
 #ifdef Q_OS_UNIX  // a file-size limit in a child process; FIFOs
 
 TEST(Files, AFullDiskChangesNothingAndLeavesNoHalfFile) {
@@ -75,8 +84,11 @@ TEST(Files, ReadsStopAtTheLimit) {
 TEST(Files, LeftoversOfAKilledSaveGoButLookAlikesOfTheUsersStay) {
   QTemporaryDir dir;
   const QStringList leftovers = {"配置.ini.AbCdEf", "配置.ini.qWERTY"};
-  const QStringList kept = {"配置.ini", "配置.ini.backup", "配置.ini.BACKUP", "配置.ini.Backup",
-                            "配置.ini.Ab1dEf", "配置.ini.AbCdEfG", "其他.ini.AbCdEf"};
+  QStringList kept = {"配置.ini", "配置.ini.backup", "配置.ini.Ab1dEf", "配置.ini.AbCdEfG",
+                      "其他.ini.AbCdEf"};
+#ifndef Q_OS_WIN  // Windows folds case in file names: these would be "配置.ini.backup" again
+  kept += {"配置.ini.BACKUP", "配置.ini.Backup"};
+#endif
   for (const QString &name : leftovers + kept) {
     ASSERT_TRUE(WriteFileAtomically(dir.filePath(name), "x"));
   }

@@ -16,6 +16,7 @@
 #include "services/help_texts.hpp"
 #include "services/help_window.hpp"
 #include "tests/support/app_fixture.hpp"
+#include "tests/support/help_check.hpp"
 #include "tests/support/recorded_starts.hpp"
 #include "tests/support/ui_driver.hpp"
 
@@ -42,16 +43,6 @@ class ScopedEnvironment {
   bool had_;
 };
 
-// Lets events run until the condition holds or a few seconds have passed.
-bool WaitFor(const std::function<bool()> &condition) {
-  QElapsedTimer waiting;
-  waiting.start();
-  while (!condition() && waiting.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return condition();
-}
-
 // The program's own help windows that are open, by title.
 QMap<QString, QString> OwnHelpWindows() {
   QMap<QString, QString> shown;
@@ -71,6 +62,13 @@ void CloseOwnHelpWindows() {
 }
 
 QString WithoutCrs(QString text) { return text.remove('\r'); }
+
+// What names the temporary directory: Windows takes TMP first.
+#ifdef Q_OS_WIN
+constexpr char kTemporaryDirectoryVariable[] = "TMP";
+#else
+constexpr char kTemporaryDirectoryVariable[] = "TMPDIR";
+#endif
 
 class HelpTest : public AppFixture {
  protected:
@@ -110,8 +108,13 @@ TEST_F(HelpTest, EveryPressRewritesTheOneFileOfItsText) {
   const QFileInfo file(opened[0]);
   EXPECT_EQ(file.fileName(), "Zorvik超级计算器帮助.txt");
   EXPECT_TRUE(file.absoluteFilePath().startsWith(QDir(QDir::tempPath()).absolutePath() + "/"));
-  // Linux editors read UTF-8; the lines and their CRLF ends are those of the text.
-  EXPECT_EQ(ReadFileBytes(opened[0]), MainWindowHelpText().toUtf8());
+  // The lines and their CRLF ends are those of the text, in the editor's encoding.
+  EXPECT_EQ(ReadFileBytes(opened[0]), AsTheTextEditorReadsIt(MainWindowHelpText()));
+#ifdef Q_OS_WIN
+  EXPECT_EQ(starts.programs, QStringList({"notepad.exe", "notepad.exe"}));
+#else
+  EXPECT_EQ(starts.programs, QStringList({"", ""}));
+#endif
 #ifndef Q_OS_WIN
   // Inside a directory no other user can enter, so nobody can put a link in its place.
   const QFileInfo directory(file.absolutePath());
@@ -148,7 +151,9 @@ TEST_F(HelpTest, WithoutATemporaryFileOrAnEditorTheProgramShowsTheHelpItself) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.why);
     std::optional<ScopedEnvironment> temporary;
-    if (!c.temporaryDirectory.isEmpty()) temporary.emplace("TMPDIR", c.temporaryDirectory);
+    if (!c.temporaryDirectory.isEmpty()) {
+      temporary.emplace(kTemporaryDirectoryVariable, c.temporaryDirectory);
+    }
     SetFileWriteFailureHook([&](const QString &, FileWriteStep) { return c.writeFails; });
     starts.fail = c.editorFails;
     Click(&window(), "帮助按钮");
@@ -183,6 +188,16 @@ TEST_F(HelpTest, TheMatrixDocumentLiesBesideTheProgramAndShowsItselfWhenNoProgra
 }
 
 #ifndef Q_OS_WIN
+// Lets events run until the condition holds or a few seconds have passed.
+bool WaitFor(const std::function<bool()> &condition) {
+  QElapsedTimer waiting;
+  waiting.start();
+  while (!condition() && waiting.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return condition();
+}
+
 // The desktop's opener, xdg-open, may be missing (many Debian machines have none) or find
 // no program for text files; how it ends decides whether the program shows the help
 // itself.

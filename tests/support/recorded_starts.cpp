@@ -11,11 +11,13 @@ class RecordingLauncher : public Launcher {
  public:
   explicit RecordingLauncher(RecordedStarts &starts) : starts_(starts) {}
   void StartProgram(const QString &program, const QStringList &arguments, Failed failed) override {
-    starts_.opened.append(program + " " + arguments.join(" "));
+    starts_.opened.append(arguments.value(arguments.size() - 1));
+    starts_.programs.append(program);
     if (starts_.fail) failed();
   }
   void OpenDocument(const QString &path, Failed failed) override {
     starts_.opened.append(path);
+    starts_.programs.append(QString());
     if (starts_.fail) failed();
   }
 

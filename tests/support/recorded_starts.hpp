@@ -15,8 +15,11 @@ class RecordedStarts {
   RecordedStarts(const RecordedStarts &) = delete;
   RecordedStarts &operator=(const RecordedStarts &) = delete;
 
-  // One entry per start: "program arguments" for a program, the path for a document.
+  // One entry per start: the file shown, a document opened with the program the desktop
+  // associates with it or the file handed to a program (its last argument).
   QStringList opened;
+  // The program of each start: empty for a document opened through the desktop.
+  QStringList programs;
   // When set, every start fails, as on a machine without a text editor or opener.
   bool fail = false;
 

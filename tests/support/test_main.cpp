@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <cstdlib>
 
 // Widget tests need a QApplication for the whole run. Test discovery runs this binary
 // outside ctest's environment, so fall back to the offscreen platform when nothing
 // else was asked for.
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The layouts are checked to the pixel as drawn, at 9 points, whatever font the desktop
   // of the machine running the tests has (a desktop theme would also set its font again
   // later); the tests of larger fonts set theirs.

@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "services/help_texts.hpp"
 #include "tests/support/app_fixture.hpp"
+#include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"
 #include "tests/support/recorded_starts.hpp"
 #include "tests/support/ui_driver.hpp"
@@ -130,7 +131,7 @@ TEST_F(ComplexWindowTest, ReopensEmptyAndShowsItsHelp) {
     EXPECT_FALSE(dialog->isVisible());
   });
   ASSERT_EQ(starts.opened.size(), 1);
-  EXPECT_EQ(ReadFileBytes(starts.opened[0]), ComplexHelpText().toUtf8());
+  EXPECT_EQ(ReadFileBytes(starts.opened[0]), AsTheTextEditorReadsIt(ComplexHelpText()));
   InWindow([](QWidget *dialog) {
     for (const char *box : {"复数数据1编辑框", "实数部分编辑框", "虚数部分编辑框"}) {
       EXPECT_EQ(TextOf(dialog, box), "") << box;

@@ -13,6 +13,7 @@
 #include "platform/files.hpp"
 #include "services/help_texts.hpp"
 #include "tests/support/app_fixture.hpp"
+#include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"
 #include "tests/support/recorded_starts.hpp"
 #include "tests/support/ui_driver.hpp"
@@ -375,7 +376,7 @@ TEST_F(FourierWindowTest, HelpShowsItsText) {
   RecordedStarts starts;
   InWindow([](QWidget *dialog) { Click(dialog, "帮助按钮"); });
   ASSERT_EQ(starts.opened.size(), 1);
-  EXPECT_EQ(ReadFileBytes(starts.opened[0]), FourierHelpText().toUtf8());
+  EXPECT_EQ(ReadFileBytes(starts.opened[0]), AsTheTextEditorReadsIt(FourierHelpText()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/multi_line_box.hpp"
 #include "services/help_texts.hpp"
 #include "tests/support/app_fixture.hpp"
+#include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"
 #include "tests/support/recorded_starts.hpp"
 #include "tests/support/ui_driver.hpp"
@@ -292,7 +293,7 @@ TEST_F(MatrixWindowTest, HelpShowsTheTextAndTheDocument) {
   RecordedStarts starts;
   InWindow([](QWidget *dialog) { Click(dialog, "帮助按钮"); });
   ASSERT_EQ(starts.opened.size(), 2);
-  EXPECT_EQ(ReadFileBytes(starts.opened[0]), MatrixHelpText().toUtf8());
+  EXPECT_EQ(ReadFileBytes(starts.opened[0]), AsTheTextEditorReadsIt(MatrixHelpText()));
   EXPECT_EQ(starts.opened[1], QDir(RunDirectory()).filePath("帮助/矩阵运算.txt"));
 }
 
