@@ -40,7 +40,7 @@ Application::Application(const QString &runDirectory) {
   NameControlsOfEveryWindow();
   globals_ = std::make_unique<AppGlobals>();
   globals_->runDirectory = runDirectory;
-  mainWindow_ = std::make_unique<MainWindow>(*globals_);
+  mainWindow_ = std::make_unique<MainWindow>(globals_->calculatorState, *globals_);
   mainWindow_->show();
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The digits of 2^100000: 30,103 in base 10, 25,001 in base 16.
 const std::string &TwoToThe100000(int base) {
   static const std::string hex = "1" + std::string(25000, '0');
-  static const std::string decimal = ConvertRadix(hex, 16, 10);
+  static const std::string decimal = *ConvertRadix(hex, 16, 10);
   return base == 16 ? hex : decimal;
 }
 
@@ -41,7 +41,7 @@ BENCHMARK(BM_PowerKey2pow3321928)->Unit(benchmark::kMillisecond);
 
 // Writing a million-digit number in base 16, and back.
 void BM_ConvertRadix10to16_1M(benchmark::State &state) {
-  static const std::string decimal = ConvertRadix("1" + std::string(830'482, '0'), 16, 10);
+  static const std::string decimal = *ConvertRadix("1" + std::string(830'482, '0'), 16, 10);
   for (auto _ : state) benchmark::DoNotOptimize(ConvertRadix(decimal, 10, 16));
 }
 BENCHMARK(BM_ConvertRadix10to16_1M)->Unit(benchmark::kMillisecond);

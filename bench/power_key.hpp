@@ -9,12 +9,10 @@
 
 inline std::string PowerKeyDisplay(std::string_view exponent) {
   CalculatorState calculator;
-  calculator.currentBase = 10;
   calculator.decimalPlacesText = "5";
   Keypad keypad(calculator);
-  keypad.SetDisplay("0");
   keypad.Digit('2');
-  keypad.Operator(operation::kPower);
+  keypad.Operator(Keypad::Operation::Power);
   for (char digit : exponent) keypad.Digit(digit);
   keypad.Equals();
   return keypad.Display();

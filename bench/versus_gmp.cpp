@@ -232,7 +232,7 @@ int main(int argc, char **argv) {
     std::string ours, theirs;
     Row(
         "decimal -> base 16", count(digits), 2, repetitions, 1,
-        [&] { ours = ConvertRadix(x, 10, 16); },
+        [&] { ours = *ConvertRadix(x, 10, 16); },
         [&] {
           const Mpz g(x, 10);
           theirs = GetString(g.v, 16);
@@ -247,7 +247,7 @@ int main(int argc, char **argv) {
     std::string ours, theirs;
     Row(
         "base 16 -> decimal", count(digits) + " hex", 2, repetitions, 1,
-        [&] { ours = ConvertRadix(x, 16, 10); },
+        [&] { ours = *ConvertRadix(x, 16, 10); },
         [&] {
           const Mpz g(x, 16);
           theirs = GetString(g.v, 10);

@@ -6,17 +6,7 @@
 
 #include "calculator/calculator_state.hpp"
 #include "calculator/keypad_error.hpp"
-
-// Names of the pending operations; "=" recognises an operation by its name alone.
-namespace operation {
-inline constexpr std::string_view kAdd = "加";
-inline constexpr std::string_view kSubtract = "减";
-inline constexpr std::string_view kMultiply = "乘";
-inline constexpr std::string_view kDivide = "除";
-inline constexpr std::string_view kIntDivide = "整除";
-inline constexpr std::string_view kMod = "求余";
-inline constexpr std::string_view kPower = "N次方";
-}  // namespace operation
+#include "engine/bignum/unl_num.hpp"
 
 // Cuts the digits after the point of a result down to the decimal places the setting
 // asks for; never rounds ("3.14159265" keeps "3.14159" with 5 places, "3.75" keeps "3."
@@ -35,51 +25,87 @@ EnabledKeys KeysEnabledIn(int base);
 // The function keys, which act at once on the number in the display.
 enum class FunctionKey { Sin, Cos, Tan, Cot, Abs, Int, Square, Cube, DegreesRadians };
 
-// The keypad calculator without its window: the display text and what every key does
-// to it and to the calculator's state. MainWindow shows the display and forwards keys.
+// The keypad calculator without its window: the display text, the calculator's state and
+// every rule of what a key does to them. The window forwards each key and shows what the
+// key returns and the display; nothing else changes the state.
 class Keypad {
  public:
+  using Operation = CalculatorState::Operation;
+
+  // What a key did, besides the new display.
+  struct Outcome {
+    // A message box to show before the new display.
+    std::optional<KeypadError> message;
+    // The display shows a new result, a number of the current base, for the history.
+    bool result = false;
+  };
+
+  // Starts as the main window's creation step leaves the calculator: display "0", base
+  // 10, first operand "0", nothing pending. The settings texts are the state's.
   explicit Keypad(CalculatorState &state);
 
   const std::string &Display() const { return display_; }
-  void SetDisplay(std::string text) { display_ = std::move(text); }
-  CalculatorState &State() { return state_; }
+  const CalculatorState &State() const { return state_; }
+
+  // The "计算精度" and "小数保留位数" settings, as stored: the next key uses them.
+  void UseSettings(std::string precisionText, std::string decimalPlacesText);
 
   // Entry keys.
-  void Digit(char digit);  // "0" to "9", "A" to "F"
-  void Point();
-  void Backspace();
-  void ChangeSign();
-  void ClearEntry();
-  void ClearAll();
+  Outcome Digit(char digit);  // "0" to "9", "A" to "F"
+  Outcome Point();
+  Outcome Backspace();
+  Outcome ChangeSign();
+  Outcome ClearEntry();
+  Outcome ClearAll();
 
-  // Operator keys: remember the display as the first operand and the operation by name.
-  void Operator(std::string_view name);
+  // A number of the current base, as the paste reader gives it or the history keeps it,
+  // entered as if typed: the next digit continues it, and a pending operation stays.
+  Outcome Enter(std::string number);
+  // Text from the clipboard: the number it holds (ReadPastedNumber), or why it holds none.
+  Outcome Paste(std::string_view text);
 
-  // "=": computes the pending operation. Returns what a message box shows before the new
-  // display: an exponent x^y does not take, a zero divisor, a result too large.
-  std::optional<KeypadError> Equals();
+  // Operator keys: remember the display as the first operand, and the operation.
+  Outcome Operator(Operation operation);
+
+  // "=": computes the pending operation. Refuses, showing "0" afterwards, an exponent x^y
+  // does not take, a zero divisor of "/" and "\", and a result too large.
+  Outcome Equals();
 
   // A base radio button. Refuses (and changes nothing) when the target is 16, 8 or 2 and
   // the display holds a "." or a "-". Numbers of any length convert.
-  std::optional<KeypadError> ChangeBase(int target);
+  Outcome ChangeBase(int target);
 
   // Refuses (display unchanged) a result too large and a precision setting too large
-  // for the trigonometric keys.
-  std::optional<KeypadError> Function(FunctionKey key);
+  // for the trigonometric keys. X^2 and x^3 compute on the number in the base shown.
+  Outcome Function(FunctionKey key);
 
   // A character typed into the display (Backspace 8, Enter 13, Esc 27, or the character):
-  // the digits of the base, the point in base 10, "+" "-" "*" "/" "\" "^" for the
-  // operator keys and "%" for Mod where it is enabled, Enter and "=" for equals.
-  struct Typed {
-    bool taken;  // false: not a key of the calculator in this base, nothing changed
-    std::optional<KeypadError> error;  // a message box to show, as from Equals
-  };
-  Typed TypeCharacter(int code);
+  // the digits of the base, the point in base 10, "+" "-" "*" "/" "\" "^" for the operator
+  // keys and "%" for Mod where it is enabled, Enter and "=" for equals. Nothing for a
+  // character that is no key of the calculator in this base.
+  std::optional<Outcome> TypeCharacter(int code);
 
  private:
-  // A base-10 result (not negative) in the base, as "=" shows it.
-  std::string FromDecimal(const std::string &result, int base) const;
+  // Runs a key that computes. When the work runs out of memory the key changes nothing
+  // and says so.
+  template <class Key>
+  Outcome Computing(Key key);
+
+  // The steps of "=": the two operands as numbers, the operation on them, and the result
+  // shown in the base.
+  Result<UnlNum> Calculate(Operation operation, const std::string &first,
+                           const std::string &second) const;
+  Outcome ShowResult(const UnlNum &value);
+  Outcome Refuse(KeypadError error);
+
+  // A display text as an operand in the current base: a text that is no number is 0.
+  UnlNum Operand(const std::string &text) const;
+  // A result as the display writes it in the current base, and whether that is a number.
+  struct Written {
+    std::string text;
+    bool number;
+  };
+  Written InBase(const UnlNum &value) const;
 
   CalculatorState &state_;
   std::string display_;

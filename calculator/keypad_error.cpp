@@ -1,6 +1,7 @@
 #include "calculator/keypad_error.hpp"
 
-#include "calculator/convert_radix.hpp"
+#include <vector>
+
 #include "engine/bounds.hpp"
 
 std::string ErrorText(const KeypadError &error) {
@@ -30,6 +31,12 @@ std::string ErrorText(const KeypadError &error) {
              "，请在数据配置中修改";
     case KeypadErrorCode::BaseChangeRefused:
       return "负数和小数不能转换成" + std::to_string(error.base) + "进制的数值";
+    case KeypadErrorCode::OutOfMemory:
+      return "内存不足，无法完成这次计算";
+    case KeypadErrorCode::NotADigitOfBase:
+      return "参数错误-" + error.subject + "不是一个有效的" + NumberWords(error.base) + "进制数！";
+    case KeypadErrorCode::BaseOutOfRange:
+      return "参数错误-进制只能在2-36之间";
   }
   return {};
 }
@@ -56,4 +63,31 @@ std::string BaseName(int base) {
     default:
       return "十进制";
   }
+}
+
+std::string NumberWords(std::int64_t n) {
+  static constexpr const char *kNumerals[] = {"零", "一", "二", "三", "四",
+                                              "五", "六", "七", "八", "九"};
+  static constexpr const char *kPlaces[] = {"", "十", "百", "千"};
+  static constexpr const char *kMyriads[] = {"", "万", "亿", "万亿", "亿亿"};
+  if (n <= 0) return kNumerals[0];
+  std::vector<int> myriads;  // groups of four digits, least significant first
+  for (; n > 0; n /= 10000) myriads.push_back(static_cast<int>(n % 10000));
+  std::string words;
+  bool gap = false;  // zeros since the last numeral written: one "零" stands for them
+  for (std::size_t m = myriads.size(); m-- > 0;) {
+    static constexpr int kPowers[] = {1, 10, 100, 1000};
+    for (int place = 3; place >= 0; --place) {
+      const int digit = myriads[m] / kPowers[place] % 10;
+      if (digit == 0) {
+        gap = gap || !words.empty();
+        continue;
+      }
+      if (gap) words += kNumerals[0];
+      words += std::string(kNumerals[digit]) + kPlaces[place];
+      gap = false;
+    }
+    if (myriads[m] != 0) words += kMyriads[m];
+  }
+  return words;
 }

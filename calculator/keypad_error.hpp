@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
 
-// Everything the keypad refuses or cannot do, as one type. The keypad and the paste
-// reader hand these on; the words the user reads are made from them in one place,
-// ErrorText.
+// Everything the keypad refuses or cannot do, as one type. The keypad, the paste reader
+// and the radix conversion hand these on; the words the user reads are made from them in
+// one place, ErrorText.
 enum class KeypadErrorCode {
   // A paste into the display.
   NothingToPaste,     // the clipboard holds no text, or only blanks
@@ -22,11 +23,16 @@ enum class KeypadErrorCode {
   ExponentNotWhole,    // x^y with a fractional or negative exponent
   TrigonometryPlaces,  // a precision setting above bounds::kTrigonometryPlaces
   BaseChangeRefused,   // a negative or fractional display to base 16, 8 or 2
+  OutOfMemory,         // the work needed more memory than there is
+  // The radix conversion; the keypad shows these texts in the display.
+  NotADigitOfBase,  // a character of the text is no digit of the base
+  BaseOutOfRange,   // a base outside 2 to 36
 };
 
 struct KeypadError {
   KeypadErrorCode code;
-  int base = 10;  // the base the error speaks of, where it names one
+  int base = 10;        // the base the error speaks of, where it names one
+  std::string subject{};  // the text it quotes, where it quotes one
   bool operator==(const KeypadError &) const = default;
 };
 
@@ -39,6 +45,10 @@ MessageKind KindOf(KeypadErrorCode code);
 
 // The base as the base radio buttons name it: "十六进制", "十进制", "八进制", "二进制".
 std::string BaseName(int base);
+
+// A whole number in words, the way an amount in words writes it: 2 is "二", 10 "一十",
+// 16 "一十六", 36 "三十六", 1005 "一千零五", 65536 "六万五千五百三十六", 1000000 "一百万".
+std::string NumberWords(std::int64_t n);
 
 // A value, or the error that stands for it.
 template <class T>

@@ -7,24 +7,23 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
-#include <type_traits>
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/settings_file.hpp"
-#include "app/settings_window.hpp"
 #include "calculator/display_box.hpp"
-#include "calculator/pasted_number.hpp"
 #include "calculator/result_history_file.hpp"
 #include "engine/bounds.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
+#include "platform/input_filter.hpp"
 #include "platform/message_box.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/typed_character.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/settings_file.hpp"
+#include "services/settings_window.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -34,8 +33,8 @@ const QString kHistoryFileName = QStringLiteral("历史记录.txt");
 
 }  // namespace
 
-MainWindow::MainWindow(AppGlobals &globals, QWidget *parent)
-    : QWidget(parent), globals_(globals), keypad_(globals.calculatorState) {
+MainWindow::MainWindow(CalculatorState &state, ToolWindowValues &values, QWidget *parent)
+    : QWidget(parent), values_(values), keypad_(state) {
   setObjectName("MainWindow");
   setWindowTitle("Zorvik超级计算器");
   SetLayoutSize(this, {542, 390});
@@ -130,32 +129,34 @@ void MainWindow::BuildLayout() {
   数字F按钮 = key("数字F按钮", 486, 305, 41, 23, "F");
 }
 
-template <class Operation>
-void MainWindow::RunKey(Operation operation) {
-  std::optional<KeypadError> error;
+template <class Key>
+void MainWindow::RunKey(Key key) {
+  Keypad::Outcome outcome;
   {
     // Long operands make some keys take a moment; the cursor says so.
     WaitCursor wait;
-    if constexpr (std::is_void_v<decltype(operation())>) {
-      operation();
-    } else {
-      error = operation();
-    }
+    outcome = key();
   }
-  if (error) ShowError(*error);
+  Show(outcome);
+}
+
+void MainWindow::Show(const Keypad::Outcome &outcome) {
+  if (const std::optional<KeypadError> &message = outcome.message) {
+    ShowMessage(QString::fromStdString(ErrorText(*message)),
+                KindOf(message->code) == MessageKind::Warning ? MessageIcon::Warning
+                                                              : MessageIcon::Plain);
+  }
   ShowDisplay();
+  if (outcome.result) {
+    history_.Add(keypad_.State().currentBase, keypad_.Display());
+    SaveHistory();
+  }
   FocusDisplay();
 }
 
-void MainWindow::ShowError(const KeypadError &error) {
-  ShowMessage(QString::fromStdString(ErrorText(error)), KindOf(error.code) == MessageKind::Warning
-                                                            ? MessageIcon::Warning
-                                                            : MessageIcon::Plain);
-}
-
 void MainWindow::ConnectKeys() {
-  const auto onClick = [this](SuperBtn *button, auto operation) {
-    connect(button, &QPushButton::clicked, this, [this, operation] { RunKey(operation); });
+  const auto onClick = [this](SuperBtn *button, auto key) {
+    connect(button, &QPushButton::clicked, this, [this, key] { RunKey(key); });
   };
   const std::pair<SuperBtn *, char> digits[] = {
       {数字0按钮, '0'}, {数字1按钮, '1'}, {数字2按钮, '2'}, {数字3按钮, '3'},
@@ -163,24 +164,24 @@ void MainWindow::ConnectKeys() {
       {数字8按钮, '8'}, {数字9按钮, '9'}, {数字A按钮, 'A'}, {数字B按钮, 'B'},
       {数字C按钮, 'C'}, {数字D按钮, 'D'}, {数字E按钮, 'E'}, {数字F按钮, 'F'}};
   for (const auto &[button, digit] : digits) {
-    onClick(button, [this, digit = digit] { keypad_.Digit(digit); });
+    onClick(button, [this, digit = digit] { return keypad_.Digit(digit); });
   }
-  onClick(小数点按钮, [this] { keypad_.Point(); });
-  onClick(退格按钮, [this] { keypad_.Backspace(); });
-  onClick(正负号按钮, [this] { keypad_.ChangeSign(); });
-  onClick(清除按钮, [this] { keypad_.ClearEntry(); });
-  onClick(删除按钮, [this] { keypad_.ClearAll(); });
+  onClick(小数点按钮, [this] { return keypad_.Point(); });
+  onClick(退格按钮, [this] { return keypad_.Backspace(); });
+  onClick(正负号按钮, [this] { return keypad_.ChangeSign(); });
+  onClick(清除按钮, [this] { return keypad_.ClearEntry(); });
+  onClick(删除按钮, [this] { return keypad_.ClearAll(); });
 
-  const std::pair<SuperBtn *, std::string_view> operators[] = {
-      {加按钮, operation::kAdd},         {减按钮, operation::kSubtract},
-      {乘按钮, operation::kMultiply},    {除按钮, operation::kDivide},
-      {整除按钮, operation::kIntDivide}, {求余按钮, operation::kMod},
-      {N次方按钮, operation::kPower}};
-  for (const auto &[button, name] : operators) {
-    onClick(button, [this, name = name] { keypad_.Operator(name); });
+  using Operation = Keypad::Operation;
+  const std::pair<SuperBtn *, Operation> operators[] = {
+      {加按钮, Operation::Add},         {减按钮, Operation::Subtract}, {乘按钮, Operation::Multiply},
+      {除按钮, Operation::Divide},      {整除按钮, Operation::IntDivide}, {求余按钮, Operation::Mod},
+      {N次方按钮, Operation::Power}};
+  for (const auto &[button, operation] : operators) {
+    onClick(button, [this, operation = operation] { return keypad_.Operator(operation); });
   }
 
-  onClick(等号按钮, [this] { return Equals(); });
+  onClick(等号按钮, [this] { return keypad_.Equals(); });
   const std::pair<SuperBtn *, FunctionKey> functions[] = {
       {正弦按钮, FunctionKey::Sin},
       {余弦按钮, FunctionKey::Cos},
@@ -192,7 +193,7 @@ void MainWindow::ConnectKeys() {
       {立方按钮, FunctionKey::Cube},
       {角弧度按钮, FunctionKey::DegreesRadians}};
   for (const auto &[button, function] : functions) {
-    onClick(button, [this, function = function] { return Function(function); });
+    onClick(button, [this, function = function] { return keypad_.Function(function); });
   }
   for (QRadioButton *radio : {十六进制单选框, 十进制单选框, 八进制单选框, 二进制单选框}) {
     connect(radio, &QRadioButton::clicked, this, [this, radio] { OnBaseButton(radio); });
@@ -200,16 +201,19 @@ void MainWindow::ConnectKeys() {
 
   connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, MainWindowHelpText()); });
   connect(数据配置按钮, &QPushButton::clicked, this, [this] {
-    SettingsWindow settings(globals_, this);
-    settings.exec();
+    SettingsWindow settings(values_.settingsPath, this);
+    if (settings.exec() == QDialog::Accepted) {
+      keypad_.UseSettings(settings.SavedPrecision().toStdString(),
+                          settings.SavedDecimalPlaces().toStdString());
+    }
   });
-  const std::pair<SuperBtn *, void (*)(AppGlobals &, QWidget *)> tools[] = {
+  const std::pair<SuperBtn *, void (*)(ToolWindowValues &, QWidget *)> tools[] = {
       {算式解析按钮, OpenExpressionCurveWindow}, {曲线拟合按钮, OpenExpressionCurveWindow},
       {联立方程按钮, OpenEquationStatsWindow},   {概要统计按钮, OpenEquationStatsWindow},
       {微积分按钮, OpenCalculusWindow},          {复数运算按钮, OpenComplexWindow},
       {矩阵运算按钮, OpenMatrixWindow},          {傅立叶变换按钮, OpenFourierWindow}};
   for (const auto &[button, open] : tools) {
-    connect(button, &QPushButton::clicked, this, [this, open = open] { open(globals_, this); });
+    connect(button, &QPushButton::clicked, this, [this, open = open] { open(values_, this); });
   }
   // Keys that type no character: Delete clears all and F9 changes the sign, as in the
   // desktop calculators. Like the keys' own clicks they do nothing where the key is
@@ -220,7 +224,7 @@ void MainWindow::ConnectKeys() {
     auto *shortcut = new QShortcut(sequence, this);
     connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
   }
-  显示编辑框->characterInput = [this](int code) { return OnDisplayCharacter(code); };
+  TakeTypedCharacters(显示编辑框, [this](int code) { return OnDisplayCharacter(code); });
   connect(显示编辑框, &DisplayBox::pasteRequested, this, &MainWindow::PasteFromClipboard);
   显示编辑框->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(显示编辑框, &QWidget::customContextMenuRequested, this, &MainWindow::ShowDisplayMenu);
@@ -278,21 +282,17 @@ void MainWindow::NameKeys() {
 }
 
 void MainWindow::RunCreationStep() {
-  globals_.settingsPath = SettingsPath(globals_.runDirectory);
-  EnsureSettingsFile(globals_.settingsPath);
-  CalculatorState &state = globals_.calculatorState;
-  historyPath_ = QFileInfo(globals_.settingsPath).dir().filePath(kHistoryFileName);
+  values_.settingsPath = SettingsPath(values_.runDirectory);
+  EnsureSettingsFile(values_.settingsPath);
+  historyPath_ = QFileInfo(values_.settingsPath).dir().filePath(kHistoryFileName);
   LoadHistory();
-  state.precisionText = ReadSetting(globals_.settingsPath, settings::kPrecisionKey).toStdString();
-  state.decimalPlacesText =
-      ReadSetting(globals_.settingsPath, settings::kDecimalPlacesKey).toStdString();
+  keypad_.UseSettings(ReadSetting(values_.settingsPath, settings::kPrecisionKey).toStdString(),
+                      ReadSetting(values_.settingsPath, settings::kDecimalPlacesKey).toStdString());
 
-  state.currentBase = 10;
-  SelectBaseButton(10);
-  keypad_.SetDisplay("0");
+  // The keypad starts in base 10 with "0" shown.
+  SelectBaseButton(keypad_.State().currentBase);
+  EnableKeysFor(keypad_.State().currentBase);
   ShowDisplay();
-  state.firstOperand = keypad_.Display();
-  EnableKeysFor(10);
   FocusDisplay();
 }
 
@@ -326,23 +326,15 @@ void MainWindow::EnableKeysFor(int base) {
 }
 
 void MainWindow::OnBaseButton(QRadioButton *clicked) {
-  const int target = BaseOf(clicked);
-  std::optional<KeypadError> refusal;
+  Keypad::Outcome outcome;
   {
     WaitCursor wait;
-    refusal = keypad_.ChangeBase(target);
+    outcome = keypad_.ChangeBase(BaseOf(clicked));
   }
-  if (refusal) {
-    // The click has already selected the refused base; the old one is selected again.
-    FocusDisplay();
-    SelectBaseButton(keypad_.State().currentBase);
-    ShowError(*refusal);
-    return;
-  }
-  SelectBaseButton(target);
-  EnableKeysFor(target);
-  ShowDisplay();
-  FocusDisplay();
+  // The click has selected the clicked base; a refused change selects the old one again.
+  SelectBaseButton(keypad_.State().currentBase);
+  EnableKeysFor(keypad_.State().currentBase);
+  Show(outcome);
 }
 
 void MainWindow::ShowDisplay() {
@@ -356,12 +348,9 @@ void MainWindow::FocusDisplay() {
 }
 
 bool MainWindow::OnDisplayCharacter(int code) {
-  const Keypad::Typed typed =
-      code == 13 || code == '=' ? Keypad::Typed{true, Equals()} : keypad_.TypeCharacter(code);
-  if (typed.taken) {
-    if (typed.error) ShowError(*typed.error);
-    ShowDisplay();
-    FocusDisplay();
+  const std::optional<Keypad::Outcome> outcome = keypad_.TypeCharacter(code);
+  if (outcome) {
+    Show(*outcome);
     return true;
   }
   // Characters the calculator does not take are dropped; other keys (arrows, Page Up)
@@ -372,28 +361,6 @@ bool MainWindow::OnDisplayCharacter(int code) {
 void MainWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusDisplay();
-}
-
-std::optional<KeypadError> MainWindow::Equals() {
-  const CalculatorState &state = keypad_.State();
-  const bool computes = !state.firstOperand.empty() && !state.pendingOperator.empty();
-  std::optional<KeypadError> error = keypad_.Equals();
-  if (computes && !error) RecordResult(state.currentBase);
-  return error;
-}
-
-std::optional<KeypadError> MainWindow::Function(FunctionKey key) {
-  std::optional<KeypadError> error = keypad_.Function(key);
-  if (!error) RecordResult(keypad_.State().currentBase);
-  return error;
-}
-
-void MainWindow::RecordResult(int base) {
-  // "Error" and the conversion's error texts are no numbers and stay out.
-  Result<std::string> number = ReadPastedNumber(keypad_.Display(), base);
-  if (!number) return;
-  history_.Add(base, std::move(*number));
-  SaveHistory();
 }
 
 void MainWindow::ShowDisplayMenu(const QPoint &position) {
@@ -415,7 +382,7 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
     // A number of another base would be read as something else entirely.
     action->setEnabled(entries[i].base == keypad_.State().currentBase);
     connect(action, &QAction::triggered, this,
-            [this, i] { PasteNumber(QString::fromStdString(history_.Entries()[i].text)); });
+            [this, i] { RunKey([this, i] { return keypad_.Enter(history_.Entries()[i].text); }); });
   }
   results->setEnabled(!entries.empty());
   QAction *clear = menu.addAction("清除历史", this, [this] {
@@ -427,25 +394,11 @@ void MainWindow::ShowDisplayMenu(const QPoint &position) {
 }
 
 void MainWindow::PasteFromClipboard(QClipboard::Mode mode) {
-  const QString text = QApplication::clipboard()->text(mode);
+  const std::string text = QApplication::clipboard()->text(mode).toStdString();
   // A middle click with nothing selected, or on a system without a selection, pastes
   // nothing, as in every X11 text field.
-  if (mode == QClipboard::Selection && text.isEmpty()) return;
-  PasteNumber(text);
-}
-
-void MainWindow::PasteNumber(const QString &text) {
-  Result<std::string> number = ReadPastedNumber(text.toStdString(), keypad_.State().currentBase);
-  if (!number) {
-    ShowError(number.error());
-    FocusDisplay();
-    return;
-  }
-  // As if typed: the next digit continues it, and a pending operation stays.
-  keypad_.SetDisplay(std::move(*number));
-  keypad_.State().entryFlag = true;
-  ShowDisplay();
-  FocusDisplay();
+  if (mode == QClipboard::Selection && text.empty()) return;
+  RunKey([this, &text] { return keypad_.Paste(text); });
 }
 
 void MainWindow::LoadHistory() { history_ = LoadHistoryFile(historyPath_); }

@@ -9,7 +9,8 @@
 #include "calculator/keypad.hpp"
 #include "calculator/result_history.hpp"
 
-struct AppGlobals;
+struct CalculatorState;
+struct ToolWindowValues;
 class DisplayBox;
 class SuperBtn;
 
@@ -18,9 +19,9 @@ class SuperBtn;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(AppGlobals &globals, QWidget *parent = nullptr);
-
-  Keypad &keypad() { return keypad_; }
+  // The keypad works on `state`; the tool windows it opens keep their values in `values`,
+  // whose files the creation step sets.
+  MainWindow(CalculatorState &state, ToolWindowValues &values, QWidget *parent = nullptr);
 
   QLabel *标签1;
   SuperBtn *帮助按钮;
@@ -90,11 +91,12 @@ class MainWindow : public QWidget {
   void ConnectKeys();
   void RunCreationStep();
 
-  // Runs one keypad operation, then shows the display and applies the focus rule.
-  template <class Operation>
-  void RunKey(Operation operation);
+  // Runs one key of the keypad and shows what it did: a message, the display, a result
+  // for the history; then the focus rule.
+  template <class Key>
+  void RunKey(Key key);
+  void Show(const Keypad::Outcome &outcome);
   void ShowDisplay();
-  void ShowError(const KeypadError &error);
   void FocusDisplay();
   bool OnDisplayCharacter(int code);
   void OnBaseButton(QRadioButton *clicked);
@@ -102,19 +104,13 @@ class MainWindow : public QWidget {
   void SelectBaseButton(int base);
   void EnableKeysFor(int base);
 
-  // "=" and the function keys; a result they show goes into the history.
-  std::optional<KeypadError> Equals();
-  std::optional<KeypadError> Function(FunctionKey key);
-  void RecordResult(int base);
-
   // Copy, paste and the history, from the keyboard and the display's context menu.
   void ShowDisplayMenu(const QPoint &position);
   void PasteFromClipboard(QClipboard::Mode mode);
-  void PasteNumber(const QString &text);
   void LoadHistory();
   void SaveHistory();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
   Keypad keypad_;
   ResultHistory history_;
   QString historyPath_;

@@ -5,62 +5,30 @@
 #include <optional>
 #include <vector>
 
-#include "app/number_text.hpp"
+#include "calculator/convert_radix.hpp"
 #include "engine/bounds.hpp"
+#include "platform/characters.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 
 using Code = KeypadErrorCode;
 
-// Decodes one UTF-8 character at `i` and moves past it; malformed bytes come back as
-// U+FFFD, which no number holds.
-char32_t NextCharacter(std::string_view text, std::size_t &i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  int length = lead < 0x80           ? 1
-               : (lead >> 5) == 0x6  ? 2
-               : (lead >> 4) == 0xE  ? 3
-               : (lead >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 0 || i + length > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  i += length;
-  return c;
-}
-
-// Spaces of every width, the no-break and thin spaces that typesetting puts between
-// digit groups included.
-bool IsBlank(char32_t c) {
-  return c == ' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+bool IsLineBreak(char32_t c) {
+  return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 // The tab between the cells of a table row, and its rarer kin.
 bool IsCellBreak(char32_t c) { return c == '\t' || c == '\v' || c == '\f'; }
 
-bool IsBlankOrCellBreak(char32_t c) { return IsBlank(c) || IsCellBreak(c); }
+// A blank that breaks neither a line nor a cell: the no-break and thin spaces that
+// typesetting puts between digit groups among them.
+bool IsSpace(char32_t c) { return IsBlank(c) && !IsLineBreak(c) && !IsCellBreak(c); }
 
 // Marks that show nothing: a zero-width space, a byte order mark.
 bool IsInvisible(char32_t c) { return c == 0x200B || c == 0xFEFF; }
 
-bool IsLineBreak(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
-
-bool IsSeparator(char32_t c) { return c == ',' || c == '_' || c == '\'' || IsBlank(c); }
-
-bool IsDigitOf(char32_t c, int base) {
-  if (base == 16) return c < 0x80 && std::isxdigit(static_cast<int>(c)) != 0;
-  return c >= '0' && c < static_cast<char32_t>('0' + base);
-}
+bool IsSeparator(char32_t c) { return c == ',' || c == '_' || c == '\'' || IsSpace(c); }
 
 char PrefixLetter(int base) {
   switch (base) {
@@ -78,7 +46,7 @@ char PrefixLetter(int base) {
 // What a separator in the wrong place says about the text: blanks and tabs separate
 // numbers, a "," may be a decimal comma, anything else makes no number.
 KeypadErrorCode Misplaced(char32_t separator) {
-  if (IsBlank(separator)) return Code::MoreThanOneNumber;
+  if (IsSpace(separator)) return Code::MoreThanOneNumber;
   if (separator == ',') return Code::CommaNotThousands;
   return Code::NotANumberOfBase;
 }
@@ -139,7 +107,7 @@ Result<std::string> ReadLine(const std::u32string &line, int base) {
   if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
     negative = line[i] == '-';
     ++i;
-    while (i < line.size() && IsBlank(line[i])) ++i;
+    while (i < line.size() && IsSpace(line[i])) ++i;
   }
   const char prefix = PrefixLetter(base);
   if (prefix && i + 2 < line.size() && line[i] == '0' &&
@@ -153,8 +121,8 @@ Result<std::string> ReadLine(const std::u32string &line, int base) {
   for (; i < line.size(); ++i) {
     const char32_t c = line[i];
     std::vector<Run> &runs = point ? fractionRuns : integerRuns;
-    if (IsDigitOf(c, base)) {
-      (point ? fraction : integer) += static_cast<char>(std::toupper(static_cast<int>(c)));
+    if (const int value = DigitValue(c, base); value >= 0) {
+      (point ? fraction : integer) += DigitCharacter(value);
       ++runs.back().digits;
     } else if (c == '.' && base != 10) {
       return KeypadError{Code::FractionInBase, base};
@@ -199,7 +167,9 @@ Result<std::string> ReadLine(const std::u32string &line, int base) {
 std::vector<std::u32string> LinesOf(std::string_view text) {
   std::vector<std::u32string> lines(1);
   for (std::size_t i = 0; i < text.size();) {
-    char32_t c = NextCharacter(text, i);
+    const utf8::Character character = utf8::At(text, i);
+    i += character.length;
+    char32_t c = character.code;
     if (IsInvisible(c)) continue;
     if (c == '\r' && i < text.size() && text[i] == '\n') continue;  // the "\n" breaks
     if (IsLineBreak(c)) {
@@ -210,8 +180,8 @@ std::vector<std::u32string> LinesOf(std::string_view text) {
     lines.back() += c;
   }
   for (std::u32string &line : lines) {
-    const auto first = std::find_if_not(line.begin(), line.end(), IsBlankOrCellBreak);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), IsBlankOrCellBreak).base();
+    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), IsBlank).base();
     line = first < last ? std::u32string(first, last) : std::u32string();
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();

@@ -19,15 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const int from = data[0] % 40;
   const int to = data[1] % 40;
   const std::string text(reinterpret_cast<const char *>(data + 2), size - 2);
-  const std::string converted = ConvertRadix(text, from, to);
-  if (converted.rfind("参数错误-", 0) == 0 || from == to) return 0;
-  const std::string back = ConvertRadix(converted, to, from);
-  const std::string again = ConvertRadix(back, from, to);
-  if (again != converted) std::abort();
+  const Result<std::string> converted = ConvertRadix(text, from, to);
+  if (!converted || from == to) return 0;
+  const Result<std::string> back = ConvertRadix(*converted, to, from);
+  if (!back) std::abort();
+  const Result<std::string> again = ConvertRadix(*back, from, to);
+  if (!again || *again != *converted) std::abort();
   // The plain methods (schoolbook, long division) give the same digits.
   natural::SetThresholds({SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX});
-  const std::string plain = ConvertRadix(text, from, to);
+  const Result<std::string> plain = ConvertRadix(text, from, to);
   natural::SetThresholds({2, 4, 2, 1, 1});
-  if (plain != converted) std::abort();
+  if (!plain || *plain != *converted) std::abort();
   return 0;
 }

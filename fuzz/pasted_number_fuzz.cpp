@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       // "0." is what the point key makes of a fresh display; it counts as 0 anyway.
       UnlNum value;
       if (*number != "0." && !UnlNum::FromText(*number, value)) std::abort();
-    } else if (ConvertRadix(*number, base, 10).rfind("参数错误-", 0) == 0) {
+    } else if (!ConvertRadix(*number, base, 10)) {
       std::abort();
     }
   }

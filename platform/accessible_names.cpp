@@ -15,11 +15,11 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include "platform/characters.hpp"
+
 namespace {
 
 bool IsChinese(QChar c) { return c.unicode() >= 0x2E80; }
-
-bool IsBlank(QChar c) { return c.isSpace() || c == QChar(0x3000); }
 
 // Controls of the layout carry their layout name; Qt's own inner widgets (viewports,
 // scroll bars) are named "qt_..." or not at all.
@@ -97,14 +97,14 @@ QString AccessibleNameOfCaption(const QString &caption) {
         c == ':' || c == QChar(0xFF1A)) {
       continue;
     }
-    if (!IsBlank(c)) {
+    if (!IsBlank(c.unicode())) {
       name.append(c);
       continue;
     }
     // A run of blanks: spacing inside a short Chinese caption goes; a wider gap that
     // separates two captions in one label stays as one space.
     qsizetype end = i;
-    while (end < caption.size() && IsBlank(caption[end])) ++end;
+    while (end < caption.size() && IsBlank(caption[end].unicode())) ++end;
     const bool spacing = end - i <= 2 && !name.isEmpty() && IsChinese(name.back()) &&
                          end < caption.size() && IsChinese(caption[end]);
     if (!spacing) name.append(' ');

@@ -4,39 +4,59 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QList>
 #include <QPlainTextEdit>
 
-#include "platform/multi_line_box.hpp"
 #include "platform/typed_character.hpp"
 
 namespace {
 
-class TypedCharacterFilter : public QObject {
+class TypedCharacters : public QObject {
  public:
-  TypedCharacterFilter(QObject *parent, InputFilter filter) : QObject(parent), filter_(filter) {}
+  TypedCharacters(QObject *box, std::function<bool(int code)> take)
+      : QObject(box), take_(std::move(take)) {}
 
  protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
+  bool eventFilter(QObject *box, QEvent *event) override {
+    if (resending_) return false;
     if (event->type() == QEvent::KeyPress) {
       const int code = TypedCharacterCode(*static_cast<QKeyEvent *>(event));
-      return IsPrintableCode(code) && !InputFilterAccepts(filter_, static_cast<char32_t>(code));
+      return code >= 0 && take_(code);
     }
     if (event->type() == QEvent::InputMethod) {
-      // Text committed by an input method is typed text too: keep what passes.
       auto *input = static_cast<QInputMethodEvent *>(event);
-      const QString kept = FilterCommittedText(filter_, input->commitString());
-      if (kept == input->commitString()) return false;
-      QInputMethodEvent filtered(input->preeditString(), input->attributes());
-      filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
-      QCoreApplication::sendEvent(watched, &filtered);
+      if (input->commitString().isEmpty()) return false;
+      Commit(box, *input);
       return true;
     }
     return false;
   }
 
  private:
-  InputFilter filter_;
+  // Text committed by an input method is typed text too, and an input method may commit
+  // several characters at once ("1，2"): each one meets `take` in order and, when `take`
+  // leaves it, reaches the box at the caret, as if its key had been pressed.
+  void Commit(QObject *box, const QInputMethodEvent &input) {
+    resending_ = true;
+    // Ends the old preedit text and replaces what the event says.
+    QInputMethodEvent replaced;
+    replaced.setCommitString(QString(), input.replacementStart(), input.replacementLength());
+    QCoreApplication::sendEvent(box, &replaced);
+    for (char32_t c : input.commitString().toUcs4()) {
+      resending_ = false;
+      const bool taken = take_(static_cast<int>(c));
+      resending_ = true;
+      if (taken) continue;
+      QInputMethodEvent one;
+      one.setCommitString(QString::fromUcs4(&c, 1));
+      QCoreApplication::sendEvent(box, &one);
+    }
+    QInputMethodEvent preedit(input.preeditString(), input.attributes());
+    QCoreApplication::sendEvent(box, &preedit);
+    resending_ = false;
+  }
+
+  std::function<bool(int code)> take_;
+  bool resending_ = false;  // the events it sends itself pass on to the box
 };
 
 }  // namespace
@@ -54,12 +74,8 @@ bool InputFilterAccepts(InputFilter filter, char32_t c) {
   return false;
 }
 
-QString FilterCommittedText(InputFilter filter, const QString &text) {
-  QString kept;
-  for (char32_t c : text.toUcs4()) {
-    if (InputFilterAccepts(filter, c)) kept.append(QString::fromUcs4(&c, 1));
-  }
-  return kept;
+void TakeTypedCharacters(QWidget *editBox, std::function<bool(int code)> take) {
+  editBox->installEventFilter(new TypedCharacters(editBox, std::move(take)));
 }
 
 void SetInputFilter(QWidget *editBox, InputFilter filter) {
@@ -68,9 +84,8 @@ void SetInputFilter(QWidget *editBox, InputFilter filter) {
     if (auto *text = qobject_cast<QPlainTextEdit *>(editBox)) text->setReadOnly(true);
     return;
   }
-  if (auto *box = qobject_cast<MultiLineBox *>(editBox)) {
-    box->SetFilter(filter);
-    return;
-  }
-  editBox->installEventFilter(new TypedCharacterFilter(editBox, filter));
+  // Typed characters the filter does not accept are dropped; control keys pass.
+  TakeTypedCharacters(editBox, [filter](int code) {
+    return IsPrintableCode(code) && !InputFilterAccepts(filter, static_cast<char32_t>(code));
+  });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -12,11 +12,15 @@ enum class InputFilter {
   ReadOnly,     // nothing: the box only shows results
 };
 
-// Applies the filter to a QLineEdit, a QPlainTextEdit or a MultiLineBox.
+// Applies the filter to a QLineEdit or a QPlainTextEdit (a MultiLineBox among them).
 void SetInputFilter(QWidget *editBox, InputFilter filter);
 
 // Whether the filter lets the character through.
 bool InputFilterAccepts(InputFilter filter, char32_t character);
 
-// The part of a text committed by an input method that the filter lets through.
-QString FilterCommittedText(InputFilter filter, const QString &text);
+// Hands every character typed into the edit box to `take` before the box sees it: each key
+// press, by its code as TypedCharacterCode gives it (Backspace 8, Enter 13, Esc 27, or the
+// character), and each character an input method commits, in order. A character `take`
+// returns true for is dealt with, and the box never sees it. A box may have several: the
+// one given last runs first, so a window's own keys come before the box's filter.
+void TakeTypedCharacters(QWidget *editBox, std::function<bool(int code)> take);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/number_text.hpp"
 #include "engine/bounds.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/numeric_array.hpp"
 
 // Turns the calculus window's numbers into calls of the calculus engine and its results
-// into the texts the window shows. Lives for the whole run (AppGlobals).
+// into the texts the window shows. Lives for the whole run (ToolWindowValues).
 class CalculusAdapter {
  public:
   enum class IntegralMode { Samples = 1, Function = 2 };

@@ -1,9 +1,5 @@
 #include "windows/calculus_window.hpp"
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
@@ -13,11 +9,15 @@
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/list_editing.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
-CalculusWindow::CalculusWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+CalculusWindow::CalculusWindow(ToolWindowValues &values, QWidget *parent)
+    : QDialog(parent), values_(values) {
   setObjectName("CalculusWindow");
   setWindowTitle("微积分");
   SetLayoutSize(this, {552, 353});
@@ -131,7 +131,7 @@ void CalculusWindow::Integrate() {
   const double upper = TextToNumber(积分上限编辑框->text());
   WaitCursor wait;
   结果值编辑框->SetText(QString::fromStdString(
-      globals_.calculusAdapter.Integrate(mode, values, spacing, lower, upper)));
+      values_.calculusAdapter.Integrate(mode, values, spacing, lower, upper)));
 }
 
 void CalculusWindow::SolveEquation() {
@@ -144,10 +144,10 @@ void CalculusWindow::SolveEquation() {
   const double hmin = TextToNumber(最小步长编辑框->text());
   WaitCursor wait;
   结果值编辑框->SetText(
-      QString::fromStdString(globals_.calculusAdapter.SolveFirstOrder(x0, y0, x, et, h0, hmin)));
+      QString::fromStdString(values_.calculusAdapter.SolveFirstOrder(x0, y0, x, et, h0, hmin)));
 }
 
-void OpenCalculusWindow(AppGlobals &globals, QWidget *opener) {
-  CalculusWindow window(globals, opener);
+void OpenCalculusWindow(ToolWindowValues &values, QWidget *opener) {
+  CalculusWindow window(values, opener);
   window.exec();
 }

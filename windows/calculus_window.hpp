@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-struct AppGlobals;
+struct ToolWindowValues;
 class MultiLineBox;
 class SuperBtn;
 class TransLabel;
@@ -17,7 +17,7 @@ class TransLabel;
 class CalculusWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit CalculusWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit CalculusWindow(ToolWindowValues &values, QWidget *parent = nullptr);
 
   QLabel *标签;
   SuperBtn *帮助按钮;
@@ -64,5 +64,5 @@ class CalculusWindow : public QDialog {
   void Integrate();
   void SolveEquation();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
 };

@@ -1,19 +1,19 @@
 #include "windows/complex_window.hpp"
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
-ComplexWindow::ComplexWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+ComplexWindow::ComplexWindow(ToolWindowValues &values, QWidget *parent)
+    : QDialog(parent), values_(values) {
   setObjectName("ComplexWindow");
   setWindowTitle("复数运算");
   SetLayoutSize(this, {384, 327});
@@ -81,7 +81,7 @@ void ComplexWindow::ConnectButtons() {
     connect(button, &QPushButton::clicked, this, [this, operation = operation] {
       const double v = TextToNumber(复数数据1编辑框->text());
       const double u = TextToNumber(复数数据2编辑框->text());
-      const ComplexAdapter::Parts result = (globals_.complexAdapter.*operation)(v, u);
+      const ComplexAdapter::Parts result = (values_.complexAdapter.*operation)(v, u);
       实数部分编辑框->setText(QString::fromStdString(NumberToText(result.re)));
       虚数部分编辑框->setText(QString::fromStdString(NumberToText(result.im)));
     });
@@ -94,14 +94,14 @@ void ComplexWindow::ConnectButtons() {
     connect(button, &QPushButton::clicked, this, [this, operation = operation] {
       const double v = TextToNumber(复数数据编辑框->text());
       结果编辑框->setText(
-          QString::fromStdString(NumberToText((globals_.complexAdapter.*operation)(v))));
+          QString::fromStdString(NumberToText((values_.complexAdapter.*operation)(v))));
     });
   }
 
   connect(帮助按钮, &QPushButton::clicked, this, [this] { ShowHelp(this, ComplexHelpText()); });
 }
 
-void OpenComplexWindow(AppGlobals &globals, QWidget *opener) {
-  ComplexWindow window(globals, opener);
+void OpenComplexWindow(ToolWindowValues &values, QWidget *opener) {
+  ComplexWindow window(values, opener);
   window.exec();
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-struct AppGlobals;
+struct ToolWindowValues;
 class SuperBtn;
 class TransLabel;
 
@@ -14,7 +14,7 @@ class TransLabel;
 class ComplexWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit ComplexWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit ComplexWindow(ToolWindowValues &values, QWidget *parent = nullptr);
 
   SuperBtn *帮助按钮;
   SuperBtn *关闭按钮;
@@ -46,5 +46,5 @@ class ComplexWindow : public QDialog {
   void BuildLayout();
   void ConnectButtons();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/number_text.hpp"
 #include "engine/bounds.hpp"
 #include "engine/fit/curve_fit.hpp"
+#include "services/number_text.hpp"
 #include "windows/curve_fit_texts.hpp"
 
 namespace {

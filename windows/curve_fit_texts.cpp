@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "app/number_text.hpp"
 #include "engine/fit/curve_fit.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <span>
 #include <utility>
 
-#include "app/number_text.hpp"
 #include "engine/bounds.hpp"
 #include "engine/linear/gauss_jordan.hpp"
 #include "engine/stats/summary_stats.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "engine/bounds.hpp"
 #include "engine/numeric_array.hpp"
 #include "platform/accessible_names.hpp"
@@ -19,8 +15,12 @@
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/equation_stats_texts.hpp"
 #include "windows/list_editing.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -30,8 +30,8 @@ constexpr int kMaxRightSideItems = 25;
 
 }  // namespace
 
-EquationStatsWindow::EquationStatsWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+EquationStatsWindow::EquationStatsWindow(ToolWindowValues &values, QWidget *parent)
+    : QDialog(parent), values_(values) {
   setObjectName("EquationStatsWindow");
   setWindowTitle("联立方程、概要统计运算");
   SetLayoutSize(this, {567, 376});
@@ -120,8 +120,8 @@ void EquationStatsWindow::ConnectHandlers() {
   // The coefficient column that last had the focus is the one the buttons edit; the
   // choice is kept for the next opening.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-    if (now == 联立方程第一维列表框) globals_.equationTargetList = 1;
-    if (now == 联立方程第二维列表框) globals_.equationTargetList = 0;
+    if (now == 联立方程第一维列表框) values_.equationTargetList = 1;
+    if (now == 联立方程第二维列表框) values_.equationTargetList = 0;
   });
   connect(联立方程添加超级按钮, &QPushButton::clicked, this, &EquationStatsWindow::AddEquationItem);
   connect(联立方程修改超级按钮, &QPushButton::clicked, this,
@@ -142,7 +142,7 @@ void EquationStatsWindow::ConnectHandlers() {
 
 QListWidget *EquationStatsWindow::EquationTargetList() const {
   if (x变量系数单选框->isChecked()) return x变量系数列表框;
-  return globals_.equationTargetList == 1 ? 联立方程第一维列表框 : 联立方程第二维列表框;
+  return values_.equationTargetList == 1 ? 联立方程第一维列表框 : 联立方程第二维列表框;
 }
 
 void EquationStatsWindow::AddEquationItem() {
@@ -186,14 +186,14 @@ void EquationStatsWindow::CreateTable() {
         MessageIcon::Warning);
   }
   WaitCursor wait;
-  globals_.statsArray = NumericArray::Matrix(rows, columns);
-  ListGridRows(概要统计第一维列表框, globals_.statsArray);
+  values_.statsArray = NumericArray::Matrix(rows, columns);
+  ListGridRows(概要统计第一维列表框, values_.statsArray);
   概要统计第一维列表框->setCurrentRow(0);
 }
 
 void EquationStatsWindow::ShowTableRow(int row) {
   // With no row selected the values list empties: its values would belong to no row.
-  ListGridRow(概要统计第二维列表框, globals_.statsArray, row);
+  ListGridRow(概要统计第二维列表框, values_.statsArray, row);
   if (row >= 0) 概要统计第二维列表框->setCurrentRow(0);
 }
 
@@ -206,19 +206,19 @@ void EquationStatsWindow::StoreTableValue(const QString &text) {
   // Every change of the box is stored at once, so the value shown is always the value the
   // statistics use.
   const int column = SelectedRow(概要统计第二维列表框);
-  double *value = GridElement(globals_.statsArray, SelectedRow(概要统计第一维列表框), column);
+  double *value = GridElement(values_.statsArray, SelectedRow(概要统计第一维列表框), column);
   if (!value) return;
   概要统计第二维列表框->item(column)->setText(text);
   *value = TextToNumber(text);
 }
 
 void EquationStatsWindow::ComputeStatistics() {
-  if (globals_.statsArray.Empty()) return;
+  if (values_.statsArray.Empty()) return;
   WaitCursor wait;
-  结果值编辑框->SetText(QString::fromStdString(StatisticsText(globals_.statsArray)));
+  结果值编辑框->SetText(QString::fromStdString(StatisticsText(values_.statsArray)));
 }
 
-void OpenEquationStatsWindow(AppGlobals &globals, QWidget *opener) {
-  EquationStatsWindow window(globals, opener);
+void OpenEquationStatsWindow(ToolWindowValues &values, QWidget *opener) {
+  EquationStatsWindow window(values, opener);
   window.exec();
 }

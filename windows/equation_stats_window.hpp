@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-struct AppGlobals;
+struct ToolWindowValues;
 class MultiLineBox;
 class SuperBtn;
 class TransLabel;
@@ -17,7 +17,7 @@ class TransLabel;
 class EquationStatsWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit EquationStatsWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit EquationStatsWindow(ToolWindowValues &values, QWidget *parent = nullptr);
   ~EquationStatsWindow() override;
 
   QLabel *标签1;
@@ -66,6 +66,6 @@ class EquationStatsWindow : public QDialog {
   void StoreTableValue(const QString &text);
   void ComputeStatistics();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
   QMetaObject::Connection focusWatch_;
 };

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
 #include "engine/numeric_array.hpp"
@@ -22,6 +19,9 @@
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
 #include "plots/show_plot.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/curve_fit_figure.hpp"
 #include "windows/curve_fit_texts.hpp"
 #include "windows/integral_figure.hpp"
@@ -268,7 +268,7 @@ void ExpressionCurveWindow::ForgetFit() {
   拟合图形超级按钮->setEnabled(false);
 }
 
-void OpenExpressionCurveWindow(AppGlobals &, QWidget *opener) {
+void OpenExpressionCurveWindow(ToolWindowValues &, QWidget *opener) {
   ExpressionCurveWindow window(opener);
   window.exec();
 }

@@ -4,10 +4,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
@@ -16,7 +12,11 @@
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
 #include "plots/show_plot.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/list_editing.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -29,8 +29,8 @@ QString NumberItem(double value) { return QString::fromStdString(NumberToText(va
 
 }  // namespace
 
-FourierWindow::FourierWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+FourierWindow::FourierWindow(ToolWindowValues &values, QWidget *parent)
+    : QDialog(parent), values_(values) {
   setObjectName("FourierWindow");
   setWindowTitle("傅立叶运算");
   SetLayoutSize(this, {546, 463});
@@ -190,11 +190,11 @@ void FourierWindow::ChooseOperation(QRadioButton *button) {
   时间间隔编辑框->setEnabled(button == 求能谱周期图单选框);
   // The data of one operation are rarely those of another (a spectrum is no signal), so a
   // different operation starts from empty lists.
-  if (globals_.fourierMode != button->text()) {
+  if (values_.fourierMode != button->text()) {
     实数集列表框->clear();
     虚数集列表框->clear();
   }
-  globals_.fourierMode = button->text();
+  values_.fourierMode = button->text();
 }
 
 std::optional<FourierOperation> FourierWindow::ChosenOperation() const {
@@ -206,11 +206,11 @@ std::optional<FourierOperation> FourierWindow::ChosenOperation() const {
 }
 
 void FourierWindow::Compute() {
-  globals_.fourierRealSet = NumericArray::Vector(ItemNumbers(实数集列表框));
-  globals_.fourierImagSet = NumericArray::Vector(ItemNumbers(虚数集列表框));
+  values_.fourierRealSet = NumericArray::Vector(ItemNumbers(实数集列表框));
+  values_.fourierImagSet = NumericArray::Vector(ItemNumbers(虚数集列表框));
   FourierRequest request;
-  request.inputRe = globals_.fourierRealSet;
-  request.inputIm = globals_.fourierImagSet;
+  request.inputRe = values_.fourierRealSet;
+  request.inputIm = values_.fourierImagSet;
   const std::optional<FourierOperation> operation = ChosenOperation();
   bool done = false;
   {
@@ -223,7 +223,7 @@ void FourierWindow::Compute() {
     ShowMessage("运算错误！", MessageIcon::Stop);
     return;
   }
-  const NumericArray &re = globals_.fourierRealSet, &im = globals_.fourierImagSet;
+  const NumericArray &re = values_.fourierRealSet, &im = values_.fourierImagSet;
   QStringList reItems, imItems;
   for (std::size_t k = 0; k < std::min(re.Size(), im.Size()); ++k) {
     reItems.append(NumberItem(re[k]));
@@ -241,8 +241,8 @@ void FourierWindow::Compute() {
 }
 
 bool FourierWindow::Run(FourierOperation operation) {
-  const FourierAdapter &adapter = globals_.fourierAdapter;
-  NumericArray &re = globals_.fourierRealSet, &im = globals_.fourierImagSet;
+  const FourierAdapter &adapter = values_.fourierAdapter;
+  NumericArray &re = values_.fourierRealSet, &im = values_.fourierImagSet;
   switch (operation) {
     case FourierOperation::kTransform:
       return adapter.Transform(re, im);
@@ -262,7 +262,7 @@ void FourierWindow::ForgetPlot() {
 }
 
 NumericArray &FourierWindow::ChosenGrid() const {
-  return 数据集实值单选框->isChecked() ? globals_.fourier2dReal : globals_.fourier2dImag;
+  return 数据集实值单选框->isChecked() ? values_.fourier2dReal : values_.fourier2dImag;
 }
 
 void FourierWindow::ListChosenGrid() {
@@ -296,7 +296,7 @@ void FourierWindow::OnGridValueEdited(const QString &text) {
 }
 
 void FourierWindow::Compute2D() {
-  if (globals_.fourier2dReal.Counts() != globals_.fourier2dImag.Counts()) {
+  if (values_.fourier2dReal.Counts() != values_.fourier2dImag.Counts()) {
     // Both grids stay as they are: one of them is usually just not created yet.
     ShowMessage("两个数组的维数、行列数必须相同");
     return;
@@ -305,8 +305,8 @@ void FourierWindow::Compute2D() {
   bool done = false;
   {
     WaitCursor wait;
-    done = globals_.fourierAdapter.Transform2D(globals_.fourier2dReal, globals_.fourier2dImag,
-                                               inverse);
+    done =
+        values_.fourierAdapter.Transform2D(values_.fourier2dReal, values_.fourier2dImag, inverse);
   }
   if (!done) {
     ShowMessage("运算错误！", MessageIcon::Stop);
@@ -315,7 +315,7 @@ void FourierWindow::Compute2D() {
   ListGridRow(成员数据列表框, ChosenGrid(), SelectedRow(成员数量列表框));
 }
 
-void OpenFourierWindow(AppGlobals &globals, QWidget *opener) {
-  FourierWindow window(globals, opener);
+void OpenFourierWindow(ToolWindowValues &values, QWidget *opener) {
+  FourierWindow window(values, opener);
   window.exec();
 }

@@ -12,7 +12,7 @@
 #include "plots/figure.hpp"
 #include "windows/fourier_figure.hpp"
 
-struct AppGlobals;
+struct ToolWindowValues;
 class NumericArray;
 class SuperBtn;
 
@@ -24,7 +24,7 @@ class SuperBtn;
 class FourierWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit FourierWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit FourierWindow(ToolWindowValues &values, QWidget *parent = nullptr);
   ~FourierWindow() override;
 
   QLabel *标签3;
@@ -87,7 +87,7 @@ class FourierWindow : public QDialog {
   void OnGridValueEdited(const QString &text);
   void Compute2D();
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
   // The plot of what the lists show after "开始计算", until they change.
   std::optional<Figure> figure_;
 };

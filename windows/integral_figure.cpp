@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/number_text.hpp"
 #include "engine/bounds.hpp"
 #include "engine/expr/expression_parse.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

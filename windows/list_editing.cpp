@@ -1,7 +1,7 @@
 #include "windows/list_editing.hpp"
 
-#include "app/number_text_qt.hpp"
 #include "platform/message_box.hpp"
+#include "services/number_text_qt.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/number_text.hpp"
 #include "engine/bounds.hpp"
 #include "engine/matrix/matrix_calc.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -3,10 +3,6 @@
 #include <QFont>
 #include <string>
 
-#include "app/app_globals.hpp"
-#include "app/help.hpp"
-#include "app/help_texts.hpp"
-#include "app/number_text_qt.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
 #include "platform/input_filter.hpp"
@@ -16,7 +12,11 @@
 #include "platform/trans_label.hpp"
 #include "platform/wait_cursor.hpp"
 #include "platform/window_frame.hpp"
+#include "services/help.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text_qt.hpp"
 #include "windows/list_editing.hpp"
+#include "windows/tool_window_values.hpp"
 #include "windows/tool_windows.hpp"
 
 namespace {
@@ -28,8 +28,8 @@ bool TypesComma(int code) { return code == ',' || code == 0xFF0C; }
 
 }  // namespace
 
-MatrixWindow::MatrixWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+MatrixWindow::MatrixWindow(ToolWindowValues &values, QWidget *parent)
+    : QDialog(parent), values_(values) {
   setObjectName("MatrixWindow");
   setWindowTitle("矩阵运算");
   SetLayoutSize(this, {535, 405});
@@ -111,7 +111,7 @@ void MatrixWindow::BuildLayout() {
 }
 
 void MatrixWindow::ConnectEvents() {
-  const MatrixAdapter &adapter = globals_.matrixAdapter;  // lives as long as the program
+  const MatrixAdapter &adapter = values_.matrixAdapter;  // lives as long as the program
   const auto matrix = [](const MultiLineBox *box) { return box->Text().toStdString(); };
   // Each button computes one result text and shows it; large matrices may take a moment.
   const auto showing = [this](auto compute) {
@@ -131,11 +131,11 @@ void MatrixWindow::ConnectEvents() {
   connect(矩阵转置超级按钮, &QPushButton::clicked, this,
           showing([=, this, &adapter] { return adapter.Transpose(matrix(矩阵1编辑框)); }));
   connect(矩阵标量乘积超级按钮, &QPushButton::clicked, this, showing([=, this, &adapter] {
-            return adapter.ScalarMultiply(globals_.matrixArray, TextToNumber(标量编辑框->text()));
+            return adapter.ScalarMultiply(values_.matrixArray, TextToNumber(标量编辑框->text()));
           }));
 
   for (MultiLineBox *box : {矩阵1编辑框, 矩阵2编辑框}) {
-    box->characterInput = [this, box](int code) { return OnMatrixCharacter(box, code); };
+    TakeTypedCharacters(box, [this, box](int code) { return OnMatrixCharacter(box, code); });
   }
   connect(创建超级按钮, &QPushButton::clicked, this, &MatrixWindow::Create);
   OnSelectionChanged(第一维列表框, this, [this](int row) { OnRowSelected(row); });
@@ -146,7 +146,7 @@ void MatrixWindow::ConnectEvents() {
 
   connect(帮助按钮, &QPushButton::clicked, this, [this] {
     ShowHelp(this, MatrixHelpText());
-    OpenMatrixHelpDocument(this, globals_.runDirectory);
+    OpenMatrixHelpDocument(this, values_.runDirectory);
   });
 }
 
@@ -175,12 +175,12 @@ void MatrixWindow::Create() {
     return;
   }
   if (RefuseOversizedGrid(rows, columns)) return;
-  globals_.matrixArray = NumericArray::Matrix(rows, columns);
-  ListGridRows(第一维列表框, globals_.matrixArray);
+  values_.matrixArray = NumericArray::Matrix(rows, columns);
+  ListGridRows(第一维列表框, values_.matrixArray);
 }
 
 void MatrixWindow::OnRowSelected(int row) {
-  ListGridRow(第二维列表框, globals_.matrixArray, row);
+  ListGridRow(第二维列表框, values_.matrixArray, row);
   if (row < 0) return;
   if (第二维列表框->count() > 0) 第二维列表框->setCurrentRow(0);
   操作值编辑框->clear();
@@ -192,13 +192,13 @@ void MatrixWindow::OnColumnSelected(int column) {
 
 void MatrixWindow::OnValueEdited(const QString &text) {
   const int row = SelectedRow(第一维列表框), column = SelectedRow(第二维列表框);
-  double *element = GridElement(globals_.matrixArray, row, column);
+  double *element = GridElement(values_.matrixArray, row, column);
   if (!element) return;
   *element = TextToNumber(text);
   第二维列表框->item(column)->setText(QString::fromStdString(NumberToText(*element)));
 }
 
-void OpenMatrixWindow(AppGlobals &globals, QWidget *opener) {
-  MatrixWindow window(globals, opener);
+void OpenMatrixWindow(ToolWindowValues &values, QWidget *opener) {
+  MatrixWindow window(values, opener);
   window.exec();
 }

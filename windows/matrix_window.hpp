@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-struct AppGlobals;
+struct ToolWindowValues;
 class MultiLineBox;
 class SuperBtn;
 class TransLabel;
@@ -17,7 +17,7 @@ class TransLabel;
 class MatrixWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit MatrixWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  explicit MatrixWindow(ToolWindowValues &values, QWidget *parent = nullptr);
 
   QLabel *标签;
   SuperBtn *帮助按钮;
@@ -57,5 +57,5 @@ class MatrixWindow : public QDialog {
   void OnColumnSelected(int column);
   void OnValueEdited(const QString &text);
 
-  AppGlobals &globals_;
+  ToolWindowValues &values_;
 };

@@ -130,6 +130,14 @@ UnlNum DifferenceOfMagnitudes(const UnlNum &x, const UnlNum &y) {
 
 // ---- Text ----------------------------------------------------------------------------
 
+namespace {
+thread_local std::uint64_t exhaustions = 0;
+}  // namespace
+
+void CountExhaustion() { ++exhaustions; }
+
+std::uint64_t UnlNum::Exhaustions() { return exhaustions; }
+
 bool UnlNum::IsZero() const {
   const auto zero = [](Group g) { return g == 0; };
   return std::all_of(integerGroups_.begin(), integerGroups_.end(), zero) &&
@@ -139,61 +147,57 @@ bool UnlNum::IsZero() const {
 bool UnlNum::FromText(std::string_view text, UnlNum &out) {
   out = UnlNum();
   if (!IsNumberText(text)) return false;
-  try {
-    UnlNum v;
-    v.negative_ = text[0] == '-';
-    if (v.negative_) text.remove_prefix(1);
-    const std::size_t point = std::min(text.find('.'), text.size());
-    const std::string_view integerDigits = text.substr(0, point);
-    const std::string_view fractionDigits = point < text.size() ? text.substr(point + 1) : "";
+  return ZeroOnExhaustion(
+      [&] {
+        UnlNum v;
+        v.negative_ = text[0] == '-';
+        if (v.negative_) text.remove_prefix(1);
+        const std::size_t point = std::min(text.find('.'), text.size());
+        const std::string_view integerDigits = text.substr(0, point);
+        const std::string_view fractionDigits = point < text.size() ? text.substr(point + 1) : "";
 
-    v.integerGroups_.clear();
-    v.integerGroups_.reserve(integerDigits.size() / 9 + 1);
-    for (std::size_t end = integerDigits.size(); end > 0; end -= std::min<std::size_t>(end, 9)) {
-      const std::size_t begin = end > 9 ? end - 9 : 0;
-      v.integerGroups_.push_back(ReadGroup(integerDigits.substr(begin, end - begin)));
-    }
-    v.fractionGroups_.reserve((fractionDigits.size() + 8) / 9);
-    for (std::size_t begin = 0; begin < fractionDigits.size(); begin += 9) {
-      const std::string_view digits = fractionDigits.substr(begin, 9);
-      Group g = ReadGroup(digits);
-      for (std::size_t pad = digits.size(); pad < 9; ++pad) g *= 10;
-      v.fractionGroups_.push_back(g);
-    }
-    if (v.IsZero()) v.negative_ = false;
-    out = std::move(v);
-    return true;
-  } catch (const std::bad_alloc &) {
-    return false;
-  } catch (const std::length_error &) {
-    return false;
-  }
+        v.integerGroups_.clear();
+        v.integerGroups_.reserve(integerDigits.size() / 9 + 1);
+        for (std::size_t end = integerDigits.size(); end > 0; end -= std::min<std::size_t>(end, 9)) {
+          const std::size_t begin = end > 9 ? end - 9 : 0;
+          v.integerGroups_.push_back(ReadGroup(integerDigits.substr(begin, end - begin)));
+        }
+        v.fractionGroups_.reserve((fractionDigits.size() + 8) / 9);
+        for (std::size_t begin = 0; begin < fractionDigits.size(); begin += 9) {
+          const std::string_view digits = fractionDigits.substr(begin, 9);
+          Group g = ReadGroup(digits);
+          for (std::size_t pad = digits.size(); pad < 9; ++pad) g *= 10;
+          v.fractionGroups_.push_back(g);
+        }
+        if (v.IsZero()) v.negative_ = false;
+        out = std::move(v);
+        return true;
+      },
+      false);
 }
 
 std::string UnlNum::ToText() const {
-  try {
-    std::string text = negative_ ? "-" : "";
-    text += std::to_string(integerGroups_.back());
-    const std::size_t lowGroups = integerGroups_.size() - 1 + fractionGroups_.size();
-    std::size_t at = text.size();
-    text.resize(at + 9 * lowGroups + (fractionGroups_.empty() ? 0 : 1));
-    for (std::size_t i = integerGroups_.size() - 1; i-- > 0; at += 9) {
-      WriteGroup(integerGroups_[i], &text[at]);
-    }
-    if (fractionGroups_.empty()) return text;
-    text[at++] = '.';
-    for (Group g : fractionGroups_) {
-      WriteGroup(g, &text[at]);
-      at += 9;
-    }
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-  } catch (const std::bad_alloc &) {
-    return "0";
-  } catch (const std::length_error &) {
-    return "0";
-  }
+  return ZeroOnExhaustion(
+      [&] {
+        std::string text = negative_ ? "-" : "";
+        text += std::to_string(integerGroups_.back());
+        const std::size_t lowGroups = integerGroups_.size() - 1 + fractionGroups_.size();
+        std::size_t at = text.size();
+        text.resize(at + 9 * lowGroups + (fractionGroups_.empty() ? 0 : 1));
+        for (std::size_t i = integerGroups_.size() - 1; i-- > 0; at += 9) {
+          WriteGroup(integerGroups_[i], &text[at]);
+        }
+        if (fractionGroups_.empty()) return text;
+        text[at++] = '.';
+        for (Group g : fractionGroups_) {
+          WriteGroup(g, &text[at]);
+          at += 9;
+        }
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+      },
+      std::string("0"));
 }
 
 void UnlNum::Assign(const UnlNum &other) {

@@ -22,7 +22,8 @@
 //
 // UnlNum is a plain value: operations return a new value and never change their
 // operands. An operation that cannot be done (a zero divisor, a negative precision,
-// exhausted memory) yields 0; it never throws.
+// exhausted memory) yields 0; it never throws. Exhausted memory is counted as well
+// (Exhaustions), so that a caller can tell it from a result that is 0.
 class UnlNum {
  public:
   using Group = std::uint32_t;
@@ -59,6 +60,10 @@ class UnlNum {
 
   // This becomes a copy of other's value with the same groups (0 if memory runs out).
   void Assign(const UnlNum &other);
+
+  // How many operations of this thread have run out of memory so far: a caller compares
+  // the count before and after its work.
+  static std::uint64_t Exhaustions();
 
   // ---- Inspection --------------------------------------------------------------------
 

@@ -37,15 +37,18 @@ struct UnlNumAccess {
   static UnlNum UnitAtDecimal(std::int64_t k);
 };
 
-// Runs an operation; a value too large for memory yields 0 (an empty result) instead of an
-// exception.
-template <typename Operation>
-auto ZeroOnExhaustion(Operation &&operation) -> decltype(operation()) {
+// Counts the operations of this thread that ran out of memory (UnlNum::Exhaustions).
+void CountExhaustion();
+
+// Runs an operation; a value too large for memory yields `fallback` (0, an empty result)
+// instead of an exception, and is counted, so that a caller can tell it from a real 0.
+template <typename Operation, typename Result = decltype(std::declval<Operation>()())>
+Result ZeroOnExhaustion(Operation &&operation, Result fallback = {}) {
   try {
     return operation();
   } catch (const std::bad_alloc &) {
-    return {};
   } catch (const std::length_error &) {
-    return {};
   }
+  CountExhaustion();
+  return fallback;
 }

@@ -47,7 +47,7 @@ TEST_F(Startup, TheCalculatorStartsInBaseTenShowingZero) {
   EXPECT_EQ(state().currentBase, 10);
   EXPECT_EQ(state().firstOperand, "0");
   EXPECT_FALSE(state().entryFlag);
-  EXPECT_EQ(state().pendingOperator, "");
+  EXPECT_EQ(state().PendingName(), "");
   EXPECT_FALSE(state().degreesShown);
   auto *display = Find<MultiLineBox>(&window(), "显示编辑框");
   EXPECT_EQ(display->Text(), "0");

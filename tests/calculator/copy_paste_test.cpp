@@ -265,7 +265,7 @@ TEST_F(CopyPasteTest, APasteIsATypedOperand) {
   QApplication::clipboard()->setText("5");
   Press(display, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(display->Text(), "5");
-  EXPECT_EQ(state().pendingOperator, "加");
+  EXPECT_EQ(state().PendingName(), "加");
   Keys({"等号按钮"});
   EXPECT_EQ(display->Text(), "350");
   // A paste right after "=" replaces the result, as a typed digit would not.

@@ -96,7 +96,7 @@ TEST_F(ResultHistoryTest, ShownResultsAreListedNewestFirstWithoutRepeats) {
   ChooseFromHistory(0);
   EXPECT_EQ(display->Text(), "6E");
   EXPECT_TRUE(state().entryFlag);
-  EXPECT_EQ(state().pendingOperator, "加");
+  EXPECT_EQ(state().PendingName(), "加");
   Keys({"等号按钮"});
   EXPECT_EQ(display->Text(), "75");
 }

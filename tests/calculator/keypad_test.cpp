@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
+#include <functional>
 #include <sstream>
 
 #include "calculator/convert_radix.hpp"
 #include "engine/bounds.hpp"
-#include "tests/engine/bignum/unl_num_testing.hpp"
+#include "tests/core/allocation_limit.hpp"
 
 namespace {
 
@@ -19,11 +19,8 @@ namespace {
 // "cr" the function keys.
 struct Calculator {
   explicit Calculator(std::string decimalPlaces = "5", std::string precision = "3") {
-    state.currentBase = 10;
     state.decimalPlacesText = std::move(decimalPlaces);
     state.precisionText = std::move(precision);
-    keypad.SetDisplay("0");
-    state.firstOperand = "0";
   }
 
   // Runs the keys; returns the display. Messages are collected in `messages`.
@@ -34,12 +31,13 @@ struct Calculator {
   }
 
   void Key(const std::string &key) {
-    const std::pair<const char *, std::string_view> operators[] = {
-        {"+", operation::kAdd},    {"-", operation::kSubtract},   {"*", operation::kMultiply},
-        {"/", operation::kDivide}, {"\\", operation::kIntDivide}, {"mod", operation::kMod},
-        {"^", operation::kPower}};
-    for (const auto &[name, op] : operators) {
-      if (key == name) return keypad.Operator(op);
+    using Operation = Keypad::Operation;
+    const std::pair<const char *, Operation> operators[] = {
+        {"+", Operation::Add},    {"-", Operation::Subtract},   {"*", Operation::Multiply},
+        {"/", Operation::Divide}, {"\\", Operation::IntDivide}, {"mod", Operation::Mod},
+        {"^", Operation::Power}};
+    for (const auto &[name, operation] : operators) {
+      if (key == name) return Note(keypad.Operator(operation));
     }
     const std::pair<const char *, FunctionKey> functions[] = {
         {"sin", FunctionKey::Sin},          {"cos", FunctionKey::Cos},
@@ -55,21 +53,23 @@ struct Calculator {
       if (key == name) return Note(keypad.ChangeBase(base));
     }
     if (key == "=") return Note(keypad.Equals());
-    if (key == ".") return keypad.Point();
-    if (key == "+/-") return keypad.ChangeSign();
-    if (key == "bs") return keypad.Backspace();
-    if (key == "ce") return keypad.ClearEntry();
-    if (key == "c") return keypad.ClearAll();
-    for (char digit : key) keypad.Digit(digit);
+    if (key == ".") return Note(keypad.Point());
+    if (key == "+/-") return Note(keypad.ChangeSign());
+    if (key == "bs") return Note(keypad.Backspace());
+    if (key == "ce") return Note(keypad.ClearEntry());
+    if (key == "c") return Note(keypad.ClearAll());
+    for (char digit : key) Note(keypad.Digit(digit));
   }
 
-  void Note(const std::optional<KeypadError> &error) {
-    if (error) messages.push_back(ErrorText(*error));
+  void Note(const Keypad::Outcome &outcome) {
+    if (outcome.message) messages.push_back(ErrorText(*outcome.message));
+    if (outcome.result) results.push_back(keypad.Display());
   }
 
   CalculatorState state;
   Keypad keypad{state};
   std::vector<std::string> messages;
+  std::vector<std::string> results;  // what the history would keep
 };
 
 struct Case {
@@ -158,7 +158,7 @@ TEST(Keypad, AZeroDivisorIsRefusedWithAWarningThenZero) {
   Calculator k;
   k.Press("5 + 2 = / 0 =");
   EXPECT_EQ(k.state.firstOperand, "0");
-  EXPECT_EQ(k.state.pendingOperator, "");
+  EXPECT_EQ(k.state.PendingName(), "");
   EXPECT_EQ(k.Press("+ 4 ="), "4");
 }
 
@@ -182,13 +182,13 @@ TEST(Keypad, EqualsLeavesTheStateAsTheCalculatorDefinesIt) {
   EXPECT_TRUE(k.state.entryFlag);
   k.Press("=");
   EXPECT_EQ(k.state.firstOperand, "3");
-  EXPECT_EQ(k.state.pendingOperator, "");
+  EXPECT_EQ(k.state.PendingName(), "");
   EXPECT_TRUE(k.state.entryFlag);  // unchanged by "="
 
   Calculator power;
   power.Press("2 ^ 0 . 5 =");
   EXPECT_EQ(power.state.firstOperand, "0");
-  EXPECT_EQ(power.state.pendingOperator, "");
+  EXPECT_EQ(power.state.PendingName(), "");
 }
 
 TEST(Keypad, OtherBasesComputeInDecimalAndShowTheirDigits) {
@@ -251,7 +251,7 @@ TEST(Keypad, FunctionKeys) {
 TEST(Keypad, FunctionKeysLeaveThePendingOperationAlone) {
   Calculator k;
   k.Press("5 + 30 sin");
-  EXPECT_EQ(k.state.pendingOperator, "加");
+  EXPECT_EQ(k.state.PendingName(), "加");
   EXPECT_EQ(k.Press("="), "5.5");
 }
 
@@ -278,7 +278,7 @@ TEST(Keypad, ResultsBeyondTheBoundAreRefused) {
   const auto digits = [](double n) { return static_cast<std::size_t>(n * std::log10(2.0)) + 1; };
   Calculator power;
   EXPECT_EQ(power.Press("2" + Exponent(most / 3)).size(), digits(most / 3));
-  EXPECT_EQ(power.state.pendingOperator, "");
+  EXPECT_EQ(power.state.PendingName(), "");
   EXPECT_EQ(power.Press("^ 2 ="), power.state.firstOperand);
   EXPECT_EQ(power.keypad.Display().size(), digits(most / 3 * 2));
 }
@@ -325,7 +325,7 @@ TEST(Keypad, NumbersOfAnyLengthChangeBase) {
   // 10^n computed in base 16 (10^300000 has 249,145 hex digits), and back to base 10.
   const std::int64_t n = std::min<std::int64_t>(300000, bounds::kResultDigits - 1);
   Calculator power;
-  power.Press("hex A ^ " + ConvertRadix(std::to_string(n), 10, 16) + " =");
+  power.Press("hex A ^ " + *ConvertRadix(std::to_string(n), 10, 16) + " =");
   EXPECT_TRUE(power.messages.empty());
   EXPECT_EQ(power.keypad.Display().size(),
             static_cast<std::size_t>(static_cast<double>(n) * std::log(10) / std::log(16)) + 1);
@@ -333,7 +333,7 @@ TEST(Keypad, NumbersOfAnyLengthChangeBase) {
   EXPECT_EQ(power.keypad.Display(), "1" + std::string(n, '0'));
 
   Calculator longest;
-  longest.keypad.SetDisplay(std::string(1000001, '9'));
+  longest.keypad.Enter(std::string(1000001, '9'));
   longest.Press("bin oct hex dec");
   EXPECT_TRUE(longest.messages.empty());
   EXPECT_EQ(longest.keypad.Display(), std::string(1000001, '9'));
@@ -357,20 +357,20 @@ TEST(Keypad, TheResultBoundCountsWrittenDigits) {
   const std::string nines(bounds::kResultDigits + 5, '9');
   for (const char *key : {"int", "abs"}) {
     Calculator k;
-    k.keypad.SetDisplay(nines);
+    k.keypad.Enter(nines);
     k.Press(key);
     EXPECT_TRUE(k.messages.empty()) << key;
     EXPECT_EQ(k.keypad.Display(), nines) << key;
   }
   Calculator sine;
-  sine.keypad.SetDisplay(nines);  // 10^k - 1 = 279 (mod 360) for k >= 3
+  sine.keypad.Enter(nines);  // 10^k - 1 = 279 (mod 360) for k >= 3
   sine.Press("sin");
   EXPECT_TRUE(sine.messages.empty());
   Calculator reduced;
   EXPECT_EQ(sine.keypad.Display(), reduced.Press("279 sin"));
 
   Calculator square;
-  square.keypad.SetDisplay(std::string(bounds::kResultDigits / 2 + 1, '9'));
+  square.keypad.Enter(std::string(bounds::kResultDigits / 2 + 1, '9'));
   square.Press("sq");
   EXPECT_EQ(square.messages, std::vector<std::string>{ResultTooLarge()});
 }
@@ -398,23 +398,103 @@ TEST(Keypad, TypedCharactersAreFilteredByBase) {
   };
   for (const auto &c : cases) {
     Calculator k;
-    k.state.currentBase = c.base;
+    k.keypad.ChangeBase(c.base);
     for (const char *t = c.typed; *t; ++t) k.keypad.TypeCharacter(*t == '\r' ? 13 : *t);
     EXPECT_EQ(k.keypad.Display(), c.display) << c.base << " " << c.typed;
   }
   Calculator k;
-  EXPECT_FALSE(k.keypad.TypeCharacter('x').taken);
-  EXPECT_TRUE(k.keypad.TypeCharacter(27).taken);
+  EXPECT_FALSE(k.keypad.TypeCharacter('x'));
+  EXPECT_TRUE(k.keypad.TypeCharacter(27));
+}
+
+TEST(Keypad, SaysWhichDisplaysAreResultsForTheHistory) {
+  struct Case {
+    std::string keys;
+    std::vector<std::string> results;
+  } cases[] = {
+      {"1 + 2 =", {"3"}},
+      {"1 + 2 = =", {"3"}},  // the second "=" computes nothing
+      {"3 abs sq", {"3", "9"}},
+      {"30 sin", {"0.5"}},
+      {"hex A * B =", {"6E"}},
+      {"hex FF sq", {"FE01"}},
+      {"hex 3 - 5 =", {}},  // "Error"
+      {"hex 7 / 2 =", {}},  // the conversion's refusal of 3.5
+      {"7 / 0 =", {}},
+      {"2 ^ 0 . 5 =", {}},
+      {"1 cr", {"57.29577951472"}},
+      {"999999999999 cr", {}},  // written with an exponent
+      {"5 + 2", {}},
+  };
+  for (const Case &c : cases) {
+    Calculator k;
+    k.Press(c.keys);
+    EXPECT_EQ(k.results, c.results) << c.keys;
+  }
+}
+
+TEST(Keypad, PasteAndHistoryEnterANumberAsTyped) {
+  Calculator k;
+  k.Press("7 +");
+  k.Note(k.keypad.Paste("1,234"));
+  EXPECT_EQ(k.keypad.Display(), "1234");
+  EXPECT_TRUE(k.state.entryFlag);
+  EXPECT_EQ(k.state.PendingName(), "加");
+  k.Note(k.keypad.Paste("1,5"));
+  EXPECT_EQ(k.messages, std::vector<std::string>{ErrorText({KeypadErrorCode::CommaNotThousands})});
+  EXPECT_EQ(k.keypad.Display(), "1234");
+  EXPECT_EQ(k.Press("5 ="), "12352");
+  k.Note(k.keypad.Enter("42"));
+  EXPECT_EQ(k.Press("1"), "421");
+}
+
+TEST(Keypad, ExhaustedMemoryShowsAMessageAndKeepsTheState) {
+  // The limit leaves room for the keypad's own copy of the display (the first operand is
+  // short), not for the work of any of these keys; the cube stays within the result bound.
+  const std::string nines(std::min<std::size_t>(200'000, bounds::kResultDigits / 3), '9');
+  const std::string pasted = "1" + nines;
+  const std::size_t limit = nines.size() + nines.size() / 4;
+  const std::pair<const char *, std::function<Keypad::Outcome(Keypad &)>> keys[] = {
+      {"hex", [](Keypad &k) { return k.ChangeBase(16); }},
+      {"bin", [](Keypad &k) { return k.ChangeBase(2); }},
+      {"sq", [](Keypad &k) { return k.Function(FunctionKey::Square); }},
+      {"cube", [](Keypad &k) { return k.Function(FunctionKey::Cube); }},
+      {"=", [](Keypad &k) { return k.Equals(); }},
+      {"paste", [&](Keypad &k) { return k.Paste(pasted); }},
+  };
+  for (const auto &[name, key] : keys) {
+    SCOPED_TRACE(name);
+    Calculator k;
+    k.Press("2 *");
+    k.keypad.Enter(nines);
+    const CalculatorState before = k.state;
+    std::optional<Keypad::Outcome> outcome;
+    {
+      const AllocationLimit exhausted(limit);
+      outcome = key(k.keypad);
+    }
+    k.Note(*outcome);
+    EXPECT_EQ(k.messages, std::vector<std::string>{ErrorText({KeypadErrorCode::OutOfMemory})});
+    EXPECT_TRUE(k.keypad.Display() == nines);
+    EXPECT_EQ(k.state.currentBase, before.currentBase);
+    EXPECT_TRUE(k.state.firstOperand == before.firstOperand);
+    EXPECT_EQ(k.state.pendingOperator, before.pendingOperator);
+    EXPECT_EQ(k.state.entryFlag, before.entryFlag);
+    // With the memory back, the same key works.
+    k.Note(key(k.keypad));
+    EXPECT_EQ(k.messages.size(), 1u);
+    EXPECT_TRUE(k.keypad.Display() != nines);
+  }
 }
 
 TEST(Keypad, BackspaceAndSignRemoveWholeCharactersOfAMessage) {
   Calculator k;
-  k.keypad.SetDisplay("参数错误-2.5不是一个有效的一十进制数！");
+  k.keypad.Enter("参数错误-2.5不是一个有效的一十进制数！");
   k.keypad.Backspace();
   EXPECT_EQ(k.keypad.Display(), "参数错误-2.5不是一个有效的一十进制数");
   k.keypad.ChangeSign();  // the text holds a "-": its first character goes
   EXPECT_EQ(k.keypad.Display(), "数错误-2.5不是一个有效的一十进制数");
-  k.keypad.SetDisplay("数");
+  k.keypad.Enter("数");
   k.keypad.Backspace();
   EXPECT_EQ(k.keypad.Display(), "0");
 }
@@ -423,19 +503,19 @@ TEST(Keypad, ClearEntryAndClearAll) {
   Calculator k;
   k.Press("5 + 2 ce");
   EXPECT_EQ(k.state.firstOperand, "");
-  EXPECT_EQ(k.state.pendingOperator, "加");
+  EXPECT_EQ(k.state.PendingName(), "加");
   EXPECT_FALSE(k.state.entryFlag);
   k.Press("3 ce");  // firstOperand already empty: the flag stays
   EXPECT_TRUE(k.state.entryFlag);
   k.Press("c");
-  EXPECT_EQ(k.state.pendingOperator, "");
+  EXPECT_EQ(k.state.PendingName(), "");
   EXPECT_FALSE(k.state.entryFlag);
   k.Press("1 + 2 *");  // a second operator key replaces the first: the 1 is lost
   EXPECT_EQ(k.state.firstOperand, "2");
-  EXPECT_EQ(k.state.pendingOperator, "乘");
+  EXPECT_EQ(k.state.PendingName(), "乘");
   k.Press("5 + *");  // two in a row take the "0" the first one left
   EXPECT_EQ(k.state.firstOperand, "0");
-  EXPECT_EQ(k.state.pendingOperator, "乘");
+  EXPECT_EQ(k.state.PendingName(), "乘");
 }
 
 TEST(TrimDecimals, CutsNeverRounds) {
@@ -455,97 +535,6 @@ TEST(TrimDecimals, CutsNeverRounds) {
   for (const auto &c : cases) {
     EXPECT_EQ(TrimDecimals(c.result, c.places), c.trimmed) << c.result << " " << c.places;
   }
-}
-
-TEST(ConvertRadix, ConvertsAndNamesWhatItCannot) {
-  struct RadixCase {
-    const char *text;
-    int from, to;
-    const char *result;
-  } cases[] = {
-      {"255", 10, 16, "FF"},
-      {"ff", 16, 10, "255"},
-      {"ＦＦ", 16, 2, "11111111"},
-      {"007", 8, 10, "7"},
-      {"0", 10, 2, "0"},
-      {"", 10, 16, "0"},
-      {"", 10, 10, ""},
-      {"z", 36, 10, "35"},
-      {"35", 10, 36, "Z"},
-      {"1000000000", 10, 16, "3B9ACA00"},
-      {"3B9ACA00", 16, 10, "1000000000"},
-      {"18446744073709551616", 10, 16, "10000000000000000"},
-      {"2.5", 10, 16, "参数错误-2.5不是一个有效的一十进制数！"},
-      {"Error", 16, 10, "参数错误-ERROR不是一个有效的一十六进制数！"},
-      {"12", 2, 10, "参数错误-12不是一个有效的二进制数！"},
-      {"9", 8, 10, "参数错误-9不是一个有效的八进制数！"},
-      {"1", 1, 10, "参数错误-进制只能在2-36之间"},
-      {"1", 10, 37, "参数错误-进制只能在2-36之间"},
-  };
-  for (const auto &c : cases) {
-    EXPECT_EQ(ConvertRadix(c.text, c.from, c.to), c.result)
-        << c.text << " " << c.from << "->" << c.to;
-  }
-  EXPECT_EQ(BaseWord(20), "二十");
-  const std::pair<std::int64_t, const char *> words[] = {
-      {0, "零"},          {10, "一十"},          {105, "一百零五"},
-      {1005, "一千零五"}, {10010, "一万零一十"}, {65536, "六万五千五百三十六"},
-      {100000, "一十万"}, {1000000, "一百万"},   {100000000, "一亿"}};
-  for (const auto &[n, text] : words) EXPECT_EQ(NumberWords(n), text) << n;
-  EXPECT_EQ(BaseWord(36), "三十六");
-  EXPECT_EQ(BaseWord(19), "一十九");
-}
-
-std::string RandomDecimal(std::mt19937 &random, std::size_t length) {
-  std::string digits(1, char('1' + random() % 9));
-  while (digits.size() < length) digits += char('0' + random() % 10);
-  return digits;
-}
-
-TEST(ConvertRadix, RoundTripsLongNumbersExactly) {
-  std::mt19937 random(20261211);
-  for (int length : {1, 9, 10, 100, 1000, 10000}) {
-    const std::string digits = RandomDecimal(random, length);
-    for (int base : {2, 8, 16, 36}) {
-      const std::string converted = ConvertRadix(digits, 10, base);
-      EXPECT_EQ(ConvertRadix(converted, base, 10), digits) << length << " " << base;
-    }
-  }
-  {
-    // Every halving step of the conversion, on short numbers.
-    const ScopedThresholds tiny(kTinyThresholds);
-    for (int length : {2, 10, 19, 50, 200, 1000}) {
-      const std::string digits = RandomDecimal(random, length);
-      for (int base : {2, 3, 8, 16, 36}) {
-        const std::string converted = ConvertRadix(digits, 10, base);
-        EXPECT_EQ(ConvertRadix(converted, base, 10), digits) << length << " " << base;
-      }
-    }
-  }
-  // Powers of the target base are where block boundaries go wrong.
-  EXPECT_EQ(ConvertRadix("1" + std::string(4096, '0'), 16, 2), "1" + std::string(16384, '0'));
-  EXPECT_EQ(ConvertRadix(std::string(4096, 'F'), 16, 2), std::string(16384, '1'));
-}
-
-TEST(ConvertRadix, MillionDigitNumbersConvertBothWays) {
-  std::mt19937 random(5);
-  const std::string million = RandomDecimal(random, 1'000'000);
-  EXPECT_EQ(ConvertRadix(ConvertRadix(million, 10, 16), 16, 10), million);
-  const std::string shorter = RandomDecimal(random, 200'000);
-  EXPECT_EQ(ConvertRadix(ConvertRadix(ConvertRadix(shorter, 10, 2), 2, 8), 8, 10), shorter);
-
-  // 10^n = 2^n 5^n: n log16(10) hex digits, the last n / 4 of them zeros.
-  const std::size_t n = 300'001;
-  const std::string hex = ConvertRadix("1" + std::string(n, '0'), 10, 16);
-  EXPECT_EQ(hex.size(), 249146u);
-  EXPECT_EQ(hex.find_last_not_of('0'), hex.size() - 1 - n / 4);
-  // 16^100000 from the conversion and from squarings.
-  UnlNum power = Num("1"), square = Num("16");
-  for (int n = 100'000; n > 0; n /= 2) {
-    if (n % 2 == 1) power = UnlNum::Multiply(power, square);
-    square = UnlNum::Multiply(square, square);
-  }
-  EXPECT_EQ(ConvertRadix("1" + std::string(100'000, '0'), 16, 10), power.ToText());
 }
 
 }  // namespace

@@ -73,12 +73,12 @@ TEST_F(MainWindowTest, ButtonsEnterNumbers) {
   Keys({"加按钮"});
   EXPECT_EQ(display->Text(), "0");
   EXPECT_EQ(state().firstOperand, "-12");
-  EXPECT_EQ(state().pendingOperator, "加");
+  EXPECT_EQ(state().PendingName(), "加");
   Keys({"数字9按钮", "清除按钮"});
   EXPECT_EQ(display->Text(), "0");
   EXPECT_EQ(state().firstOperand, "");
   Keys({"数字3按钮", "删除按钮"});
-  EXPECT_EQ(state().pendingOperator, "");
+  EXPECT_EQ(state().PendingName(), "");
 }
 
 TEST_F(MainWindowTest, EveryOperatorKeyStoresItsOperationName) {
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, EveryOperatorKeyStoresItsOperationName) {
       {"整除按钮", "整除"}, {"求余按钮", "求余"}, {"N次方按钮", "N次方"}};
   for (const auto &[key, name] : keys) {
     Keys({"数字7按钮", key});
-    EXPECT_EQ(state().pendingOperator, name) << key;
+    EXPECT_EQ(state().PendingName(), name) << key;
     EXPECT_EQ(state().firstOperand, "7");
   }
 }
@@ -98,17 +98,17 @@ TEST_F(MainWindowTest, KeyboardTypesIntoTheDisplay) {
   Press(display, Qt::Key_Backspace);
   EXPECT_EQ(display->Text(), "12.");
   Type(display, "+");
-  EXPECT_EQ(state().pendingOperator, "加");
+  EXPECT_EQ(state().PendingName(), "加");
   Type(display, "7");
   Press(display, Qt::Key_Escape);
   EXPECT_EQ(display->Text(), "0");
   EXPECT_EQ(state().firstOperand, "");
   Type(display, "9/");
-  EXPECT_EQ(state().pendingOperator, "除");
+  EXPECT_EQ(state().PendingName(), "除");
   Type(display, "*");
-  EXPECT_EQ(state().pendingOperator, "乘");
+  EXPECT_EQ(state().PendingName(), "乘");
   Type(display, "-");
-  EXPECT_EQ(state().pendingOperator, "减");
+  EXPECT_EQ(state().PendingName(), "减");
 }
 
 TEST_F(MainWindowTest, EveryKeyLeavesTheCaretAtTheEndOfTheDisplay) {
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, AZeroDivisorShowsAWarningThenZero) {
     EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(displayDuringMessage, "0.0");
     EXPECT_EQ(display->Text(), "0");
-    EXPECT_EQ(state().pendingOperator, "");
+    EXPECT_EQ(state().PendingName(), "");
   }
 }
 
@@ -259,10 +259,10 @@ TEST_F(MainWindowTest, KeysForEveryOperatorClearAllAndTheSign) {
     if (c.key != Qt::Key_unknown) Press(display, c.key);
     EXPECT_EQ(display->Text(), c.display);
   }
-  EXPECT_EQ(state().pendingOperator, "");
+  EXPECT_EQ(state().PendingName(), "");
   Type(display, "5+");
   Press(display, Qt::Key_Delete);
-  EXPECT_EQ(state().pendingOperator, "");
+  EXPECT_EQ(state().PendingName(), "");
   EXPECT_EQ(state().firstOperand, "");
 
   // Each key says its key in its tooltip.

@@ -106,22 +106,4 @@ TEST(PastedNumber, ReadsOneNumberOfTheBaseOrSaysWhyNot) {
   }
 }
 
-TEST(PastedNumber, RefusalsNameTheirReasonInOneSentence) {
-  struct Case {
-    KeypadError error;
-    const char *text;
-  } cases[] = {
-      {{Code::NotANumberOfBase, 16}, "粘贴的内容不是一个十六进制数"},
-      {{Code::NotANumberOfBase, 2}, "粘贴的内容不是一个二进制数"},
-      {{Code::MoreThanOneNumber}, "粘贴的内容不止一个数，请只复制一个数"},
-      {{Code::CommaNotThousands}, "“,”只能用作千位分隔符，例如 1,234,567.5"},
-      {{Code::NegativeInBase, 8}, "八进制的数不能是负数"},
-      {{Code::FractionInBase, 16}, "十六进制的数不能是小数"},
-  };
-  for (const Case &c : cases) EXPECT_EQ(ErrorText(c.error), c.text);
-  if (!bounds::kSmall) {
-    EXPECT_EQ(ErrorText({Code::TooManyDigits}), "粘贴的数超过一百万位数字");
-  }
-}
-
 }  // namespace

@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "app/number_text.hpp"
 #include "engine/complex/complex_calc.hpp"
 #include "platform/floating_point.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

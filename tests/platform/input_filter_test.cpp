@@ -65,24 +65,41 @@ TEST(MultiLineBox, HandsTextOverWithCrLfLineBreaks) {
   EXPECT_EQ(box.Text(), "1,2\r\n3,4\r\n5");
 }
 
-TEST(MultiLineBox, CharacterInputRunsBeforeTheFilter) {
+TEST(InputFilter, AWindowsOwnKeysComeBeforeTheFilter) {
+  // As the matrix window takes "," for its own: it writes ";" instead, at the caret.
   MultiLineBox box;
   SetInputFilter(&box, InputFilter::RealNumber);
   std::vector<int> seen;
-  box.characterInput = [&](int code) {
+  TakeTypedCharacters(&box, [&](int code) {
     seen.push_back(code);
-    return code == ',';
-  };
+    if (code != ',') return false;
+    box.insertPlainText(";");
+    return true;
+  });
   Type(&box, "1,x");
   Press(&box, Qt::Key_Backspace);
   EXPECT_EQ(seen, (std::vector<int>{'1', ',', 'x', 8}));
-  EXPECT_EQ(box.Text(), "");
-  // Text committed by an input method takes the same way, character by character.
+  EXPECT_EQ(box.Text(), "1");
+  // Text committed by an input method takes the same way, character by character, in
+  // order.
   QInputMethodEvent commit;
-  commit.setCommitString("2,y");
+  commit.setCommitString("2,y3");
   QApplication::sendEvent(&box, &commit);
-  EXPECT_EQ(seen, (std::vector<int>{'1', ',', 'x', 8, '2', ',', 'y'}));
-  EXPECT_EQ(box.Text(), "2");
+  EXPECT_EQ(seen, (std::vector<int>{'1', ',', 'x', 8, '2', ',', 'y', '3'}));
+  EXPECT_EQ(box.Text(), "12;3");
+}
+
+TEST(InputFilter, FiltersWhatAnInputMethodCommits) {
+  QLineEdit line;
+  MultiLineBox box;
+  for (QWidget *editBox : std::initializer_list<QWidget *>{&line, &box}) {
+    SetInputFilter(editBox, InputFilter::RealNumber);
+    QInputMethodEvent commit;
+    commit.setCommitString("-1a.5，");
+    QApplication::sendEvent(editBox, &commit);
+  }
+  EXPECT_EQ(line.text(), "-1.5");
+  EXPECT_EQ(box.Text(), "-1.5");
 }
 
 TEST(MessageBox, HasTheProgramsTitleAnOkButtonAndTheIcon) {

@@ -7,11 +7,11 @@
 #include <QListWidget>
 #include <cmath>
 
-#include "app/number_text.hpp"
 #include "engine/fit/curve_fit.hpp"
 #include "engine/fourier/fourier_transform.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/super_btn.hpp"
+#include "services/number_text.hpp"
 #include "tests/plots/chart_reading.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/ui_driver.hpp"

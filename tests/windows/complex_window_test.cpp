@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "app/help_texts.hpp"
 #include "platform/files.hpp"
+#include "services/help_texts.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/number_text.hpp"
+#include "services/number_text.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "app/help_texts.hpp"
-#include "app/number_text.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/random_generator.hpp"
+#include "services/help_texts.hpp"
+#include "services/number_text.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"

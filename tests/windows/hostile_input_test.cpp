@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/app_globals.hpp"
-#include "app/number_text_qt.hpp"
 #include "platform/files.hpp"
 #include "platform/multi_line_box.hpp"
 #include "platform/random_generator.hpp"
+#include "services/number_text_qt.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/ui_driver.hpp"
 
@@ -411,7 +411,7 @@ TEST_F(HostileKeypadTest, TheDisplayTakesOnlyTheCalculatorsKeys) {
     EXPECT_EQ(AnswerMessages([&] { Enter(display, c.input.entry, c.input.text); }).size(),
               c.messages);
     EXPECT_EQ(display->Text(), c.display);
-    EXPECT_EQ(state().pendingOperator, c.pending);
+    EXPECT_EQ(state().PendingName(), c.pending);
   }
 }
 

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "app/app_globals.hpp"
-#include "app/help_texts.hpp"
 #include "platform/files.hpp"
 #include "platform/multi_line_box.hpp"
+#include "services/help_texts.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/help_check.hpp"
 #include "tests/support/layout_check.hpp"

@@ -1,4 +1,4 @@
-#include "app/settings_window.hpp"
+#include "services/settings_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -129,10 +129,8 @@ TEST_F(SettingsWindowTest, SettingsTheFileLacksShowAsTheDefaults) {
 TEST_F(SettingsWindowTest, AFailedWriteChangesNeitherTheFileNorTheSettings) {
   // Both values go in one write: when it fails, neither is saved.
   const QByteArray before = FileBytes();
-  const auto previous =
-      SetFileWriteFailureHook([](const QString &, FileWriteStep step) {
-        return step == FileWriteStep::Commit;
-      });
+  const auto previous = SetFileWriteFailureHook(
+      [](const QString &, FileWriteStep step) { return step == FileWriteStep::Commit; });
   const Outcome outcome = Edit("8", "9");
   SetFileWriteFailureHook(previous);
   ASSERT_EQ(outcome.messages.size(), 1u);

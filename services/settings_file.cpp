@@ -1,4 +1,4 @@
-#include "app/settings_file.hpp"
+#include "services/settings_file.hpp"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -43,7 +43,7 @@ QString ReadSetting(const QString &path, const QString &key) {
 }
 
 bool WriteSettings(const QString &path, const QString &precision, const QString &decimalPlaces) {
-  return WriteProfileStrings(path, settings::kSection,
-                             {{settings::kPrecisionKey, precision},
-                              {settings::kDecimalPlacesKey, decimalPlaces}});
+  return WriteProfileStrings(
+      path, settings::kSection,
+      {{settings::kPrecisionKey, precision}, {settings::kDecimalPlacesKey, decimalPlaces}});
 }

@@ -1,9 +1,11 @@
-#include "app/number_text.hpp"
+#include "services/number_text.hpp"
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/characters.hpp"
 
 namespace {
 
@@ -26,21 +28,7 @@ char AsciiForm(char32_t c) {
   }
 }
 
-// Decodes the three-byte UTF-8 sequence at text[i], or 0 when there is none.
-char32_t ThreeByteCharacter(std::string_view text, std::size_t i) {
-  if (i + 2 >= text.size()) return 0;
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  const auto b1 = static_cast<unsigned char>(text[i + 1]);
-  const auto b2 = static_cast<unsigned char>(text[i + 2]);
-  if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return 0;
-  return (char32_t(b0 & 0x0F) << 12) | (char32_t(b1 & 0x3F) << 6) | char32_t(b2 & 0x3F);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 }  // namespace
 
@@ -48,13 +36,13 @@ std::string ReplaceFullWidthForms(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    // Every full-width form is a three-byte character in UTF-8.
-    if (const char ascii = AsciiForm(ThreeByteCharacter(text, i))) {
+    const utf8::Character c = utf8::At(text, i);
+    if (const char ascii = c.valid ? AsciiForm(c.code) : 0) {
       out += ascii;
-      i += 3;
     } else {
-      out += text[i++];
+      out.append(text.substr(i, c.length));
     }
+    i += c.length;
   }
   return out;
 }
@@ -62,7 +50,11 @@ std::string ReplaceFullWidthForms(std::string_view text) {
 double TextToNumber(std::string_view original) {
   const std::string text = ReplaceFullWidthForms(original);
   std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size()) {
+    const utf8::Character c = utf8::At(text, i);
+    if (!IsBlank(c.code)) break;
+    i += c.length;
+  }
 
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';

@@ -1,5 +1,5 @@
-#include "app/help_texts.hpp"
 #include "engine/bounds.hpp"
+#include "services/help_texts.hpp"
 
 QString MainWindowHelpText() {
   // The overview, then what users ask about first: which keys type what, copying and

@@ -1,4 +1,4 @@
-#include "app/help_texts.hpp"
+#include "services/help_texts.hpp"
 
 QString ComplexHelpText() {
   return QStringLiteral(

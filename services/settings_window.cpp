@@ -1,10 +1,7 @@
-#include "app/settings_window.hpp"
+#include "services/settings_window.hpp"
 
 #include <algorithm>
 
-#include "app/app_globals.hpp"
-#include "app/number_text_qt.hpp"
-#include "app/settings_file.hpp"
 #include "engine/bounds.hpp"
 #include "platform/accessible_names.hpp"
 #include "platform/controls.hpp"
@@ -14,6 +11,8 @@
 #include "platform/super_btn.hpp"
 #include "platform/trans_label.hpp"
 #include "platform/window_frame.hpp"
+#include "services/number_text_qt.hpp"
+#include "services/settings_file.hpp"
 
 namespace {
 
@@ -36,8 +35,8 @@ bool IsWholeNumber(const QString &text) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
-    : QDialog(parent), globals_(globals) {
+SettingsWindow::SettingsWindow(const QString &settingsPath, QWidget *parent)
+    : QDialog(parent), settingsPath_(settingsPath) {
   setObjectName("SettingsWindow");
   setWindowTitle("数据配置");
   SetLayoutSize(this, {255, 198});
@@ -64,8 +63,8 @@ SettingsWindow::SettingsWindow(AppGlobals &globals, QWidget *parent)
 
   // The boxes show what the file holds, which is what saving will change; a setting it
   // lacks shows the default the program uses instead.
-  计算精度编辑框->setText(ReadSetting(globals_.settingsPath, settings::kPrecisionKey));
-  小数保留位数编辑框->setText(ReadSetting(globals_.settingsPath, settings::kDecimalPlacesKey));
+  计算精度编辑框->setText(ReadSetting(settingsPath_, settings::kPrecisionKey));
+  小数保留位数编辑框->setText(ReadSetting(settingsPath_, settings::kDecimalPlacesKey));
 
   connect(确定按钮, &QPushButton::clicked, this, &SettingsWindow::Save);
   connect(取消按钮, &QPushButton::clicked, this, &QDialog::reject);
@@ -98,15 +97,15 @@ void SettingsWindow::Save() {
   if (AboveLargest(precision)) return refuse(QString("计算精度不能大于") + largest);
   if (AboveLargest(decimalPlaces)) return refuse(QString("小数保留位数不能大于") + largest);
   // Saving never creates the file: a file deleted since start-up is reported instead.
-  if (!FileExists(globals_.settingsPath)) return refuse("没有找到配置文件，请确认文件存在");
+  if (!FileExists(settingsPath_)) return refuse("没有找到配置文件，请确认文件存在");
 
   // Both values in one replacement of the file: it never holds one new and one old.
-  if (!WriteSettings(globals_.settingsPath, precision, decimalPlaces)) {
+  if (!WriteSettings(settingsPath_, precision, decimalPlaces)) {
     return refuse("更新数据失败");
   }
 
-  globals_.calculatorState.precisionText = precision.toStdString();
-  globals_.calculatorState.decimalPlacesText = decimalPlaces.toStdString();
+  savedPrecision_ = precision;
+  savedDecimalPlaces_ = decimalPlaces;
   ShowMessage("更新数据成功");
   accept();
 }

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "app/help_texts.hpp"
+#include "services/help_texts.hpp"
 
 namespace {
 

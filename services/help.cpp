@@ -1,4 +1,4 @@
-#include "app/help.hpp"
+#include "services/help.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/help_window.hpp"
 #include "platform/files.hpp"
 #include "platform/gbk.hpp"
 #include "platform/launcher.hpp"
+#include "services/help_window.hpp"
 
 #ifndef Q_OS_WIN
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/help.hpp"
+#include "services/help.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/help_texts.hpp"
-#include "app/help_window.hpp"
 #include "platform/files.hpp"
+#include "services/help_texts.hpp"
+#include "services/help_window.hpp"
 #include "tests/support/app_fixture.hpp"
 #include "tests/support/help_check.hpp"
 #include "tests/support/recorded_starts.hpp"

@@ -1,4 +1,4 @@
-#include "app/number_text.hpp"
+#include "services/number_text.hpp"
 
 #include <gtest/gtest.h>
 

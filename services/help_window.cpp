@@ -1,4 +1,4 @@
-#include "app/help_window.hpp"
+#include "services/help_window.hpp"
 
 #include <QApplication>
 

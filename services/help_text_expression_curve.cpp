@@ -1,4 +1,4 @@
-#include "app/help_texts.hpp"
+#include "services/help_texts.hpp"
 
 // One source line per line of text (long lines continue on the next source line), so
 // the text reads as the user sees it.

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-struct AppGlobals;
 class SuperBtn;
 class TransLabel;
 
@@ -14,7 +13,13 @@ class TransLabel;
 class SettingsWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit SettingsWindow(AppGlobals &globals, QWidget *parent = nullptr);
+  // Edits the settings file at settingsPath.
+  explicit SettingsWindow(const QString &settingsPath, QWidget *parent = nullptr);
+
+  // The two settings as saved, once the window has closed by saving them (exec() returned
+  // QDialog::Accepted).
+  const QString &SavedPrecision() const { return savedPrecision_; }
+  const QString &SavedDecimalPlaces() const { return savedDecimalPlaces_; }
 
   QLabel *标签3;
   SuperBtn *关闭按钮;
@@ -29,5 +34,6 @@ class SettingsWindow : public QDialog {
  private:
   void Save();
 
-  AppGlobals &globals_;
+  QString settingsPath_;
+  QString savedPrecision_, savedDecimalPlaces_;
 };
