@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "platform/characters.hpp"
+
 #ifdef Q_OS_WIN
 
 #include <windows.h>
@@ -51,8 +53,6 @@ QString DecodeGbk(const QByteArray &bytes) {
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include "platform/characters.hpp"
 
 QByteArray EncodeGbk(const QString &text) {
   QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);

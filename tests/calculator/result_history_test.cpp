@@ -131,16 +131,15 @@ TEST(ResultHistory, KeepsResultsNewestFirstAndARepeatOnce) {
 
 TEST(ResultHistory, CaptionsShortenLongResults) {
   const std::string digits61 = "1" + std::string(60, '0');
-  struct Case {
-    ResultHistory::Entry entry;
-    std::string caption;
-  } cases[] = {
-      {{10, "3.25"}, "3.25"},
-      {{16, std::string(40, 'F')}, std::string(40, 'F')},
-      {{10, digits61}, digits61.substr(0, 40) + "…（61位）"},
-      {{10, "-" + digits61 + ".5"}, ("-" + digits61).substr(0, 40) + "…（62位）"},
+  // One call per case rather than a braced table of entries: MinGW's g++ 12 warns, wrongly,
+  // that the strings of such a table may be used uninitialized.
+  const auto expect = [](int base, const std::string &text, const std::string &caption) {
+    EXPECT_EQ(HistoryCaption(ResultHistory::Entry{base, text}), caption) << text;
   };
-  for (const Case &c : cases) EXPECT_EQ(HistoryCaption(c.entry), c.caption) << c.entry.text;
+  expect(10, "3.25", "3.25");
+  expect(16, std::string(40, 'F'), std::string(40, 'F'));
+  expect(10, digits61, digits61.substr(0, 40) + "…（61位）");
+  expect(10, "-" + digits61 + ".5", ("-" + digits61).substr(0, 40) + "…（62位）");
 }
 
 }  // namespace
