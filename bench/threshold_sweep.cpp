@@ -56,19 +56,25 @@ struct Sweep {
 
 std::vector<Sweep> Sweeps() {
   return {
-      {"karatsuba", &natural::Thresholds::karatsuba, {32, 48, 64, 96, 128, 192},
+      {"karatsuba",
+       &natural::Thresholds::karatsuba,
+       {32, 48, 64, 96, 128, 192},
        {32, 48, 64, 96, 128},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(n, 1), b = Groups(n, 2);
          return [a, b] { benchmark::DoNotOptimize(natural::Multiply(a, b)); };
        }},
-      {"transform", &natural::Thresholds::transform, {96, 128, 192, 256, 384},
+      {"transform",
+       &natural::Thresholds::transform,
+       {96, 128, 192, 256, 384},
        {96, 128, 160, 192, 256},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(n, 1), b = Groups(n, 2);
          return [a, b] { benchmark::DoNotOptimize(natural::Multiply(a, b)); };
        }},
-      {"newton", &natural::Thresholds::newton, {512, 1024, 1536, 2048, 3334, 4096},
+      {"newton",
+       &natural::Thresholds::newton,
+       {512, 1024, 1536, 2048, 3334, 4096},
        {512, 768, 1024, 1536, 2048, 3072},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(2 * n, 3), b = Groups(n, 4);
@@ -76,7 +82,10 @@ std::vector<Sweep> Sweeps() {
        }},
       // Both conversions it governs: decimal groups to binary, and hexadecimal digits (as
       // many as the groups' nine decimal digits) to decimal groups.
-      {"horner", &natural::Thresholds::horner, {256, 1024, 3334}, {16, 32, 64, 128},
+      {"horner",
+       &natural::Thresholds::horner,
+       {256, 1024, 3334},
+       {16, 32, 64, 128},
        [](std::size_t n) -> std::function<void()> {
          const Natural a = Groups(n, 6);
          std::mt19937_64 rng(8);
@@ -88,7 +97,9 @@ std::vector<Sweep> Sweeps() {
            benchmark::DoNotOptimize(radix::ValueOf(hex, 16));
          };
        }},
-      {"binaryTransform", &natural::Thresholds::binaryTransform, {48, 64, 96, 128, 192, 384},
+      {"binaryTransform",
+       &natural::Thresholds::binaryTransform,
+       {48, 64, 96, 128, 192, 384},
        {32, 48, 64, 96, 128, 192},
        [](std::size_t n) -> std::function<void()> {
          const binary::Words a = Words(n, 5), b = Words(n, 7);
@@ -133,8 +144,8 @@ int main(int argc, char **argv) {
   for (std::size_t s = 0; s < sweeps.size(); ++s) {
     for (const std::size_t size : sweeps[s].sizes) {
       for (const std::size_t value : sweeps[s].values) {
-        const std::string name = std::string(sweeps[s].name) + "/" + std::to_string(size) +
-                                 "/" + std::to_string(value);
+        const std::string name =
+            std::string(sweeps[s].name) + "/" + std::to_string(size) + "/" + std::to_string(value);
         keys[name] = {s, size, value};
         const Sweep &sweep = sweeps[s];
         benchmark::RegisterBenchmark(name.c_str(), [&sweep, size, value](benchmark::State &state) {

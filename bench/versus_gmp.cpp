@@ -266,8 +266,8 @@ int main(int argc, char **argv) {
         },
         [&] { return ours == theirs; });
   }
-  std::printf("\n| %-32s | %-20s | %11s | %11s | %6s | %4s | %s |\n", "peak memory beyond the operands",
-              "size", "ours", "GMP", "ratio", "max", "");
+  std::printf("\n| %-32s | %-20s | %11s | %11s | %6s | %4s | %s |\n",
+              "peak memory beyond the operands", "size", "ours", "GMP", "ratio", "max", "");
   std::printf("|---|---|---:|---:|---:|---:|---|\n");
   PeakRow("product", "1000000 x 1000000", "product", 2);
   PeakRow("integer quotient 2n / n", "n = 1000000", "quotient", 3);

@@ -218,7 +218,7 @@ std::optional<Keypad::Outcome> Keypad::TypeCharacter(int code) {
   }
   // The operator keys; Mod, like its key, only in base 10.
   const std::pair<int, Operation> operators[] = {
-      {'+', Operation::Add},    {'-', Operation::Subtract},  {'*', Operation::Multiply},
+      {'+', Operation::Add},    {'-', Operation::Subtract},   {'*', Operation::Multiply},
       {'/', Operation::Divide}, {'\\', Operation::IntDivide}, {'^', Operation::Power},
       {'%', Operation::Mod}};
   for (const auto &[character, operation] : operators) {

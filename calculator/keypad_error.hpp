@@ -31,7 +31,7 @@ enum class KeypadErrorCode {
 
 struct KeypadError {
   KeypadErrorCode code;
-  int base = 10;        // the base the error speaks of, where it names one
+  int base = 10;          // the base the error speaks of, where it names one
   std::string subject{};  // the text it quotes, where it quotes one
   bool operator==(const KeypadError &) const = default;
 };

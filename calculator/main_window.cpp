@@ -142,9 +142,9 @@ void MainWindow::RunKey(Key key) {
 
 void MainWindow::Show(const Keypad::Outcome &outcome) {
   if (const std::optional<KeypadError> &message = outcome.message) {
-    ShowMessage(QString::fromStdString(ErrorText(*message)),
-                KindOf(message->code) == MessageKind::Warning ? MessageIcon::Warning
-                                                              : MessageIcon::Plain);
+    ShowMessage(
+        QString::fromStdString(ErrorText(*message)),
+        KindOf(message->code) == MessageKind::Warning ? MessageIcon::Warning : MessageIcon::Plain);
   }
   ShowDisplay();
   if (outcome.result) {
@@ -174,8 +174,8 @@ void MainWindow::ConnectKeys() {
 
   using Operation = Keypad::Operation;
   const std::pair<SuperBtn *, Operation> operators[] = {
-      {加按钮, Operation::Add},         {减按钮, Operation::Subtract}, {乘按钮, Operation::Multiply},
-      {除按钮, Operation::Divide},      {整除按钮, Operation::IntDivide}, {求余按钮, Operation::Mod},
+      {加按钮, Operation::Add},     {减按钮, Operation::Subtract},    {乘按钮, Operation::Multiply},
+      {除按钮, Operation::Divide},  {整除按钮, Operation::IntDivide}, {求余按钮, Operation::Mod},
       {N次方按钮, Operation::Power}};
   for (const auto &[button, operation] : operators) {
     onClick(button, [this, operation = operation] { return keypad_.Operator(operation); });

@@ -30,7 +30,8 @@ Natural LimbsOf(const std::uint8_t *data, std::size_t size) {
   Natural n;
   for (std::size_t i = 0; i + 4 <= size; i += 4) {
     const std::uint64_t v = Read(data + i, 4);
-    n.push_back(static_cast<natural::Limb>(v >= 4'000'000'000u ? natural::kBase - 1 : v % natural::kBase));
+    n.push_back(
+        static_cast<natural::Limb>(v >= 4'000'000'000u ? natural::kBase - 1 : v % natural::kBase));
   }
   natural::Trim(n);
   return n;
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const binary::Words binaryProduct = binary::Multiply(x, y);
   natural::SetThresholds(kTiny);
 
-  for (const auto set : {instructions::Set::Portable, instructions::Set::Avx2,
-                         instructions::Set::Avx512}) {
+  for (const auto set :
+       {instructions::Set::Portable, instructions::Set::Avx2, instructions::Set::Avx512}) {
     if (!instructions::Has(set)) continue;
     if (!a.empty() && !b.empty()) {
       Natural p = transform::MultiplyDecimal(a.data(), a.size(), b.data(), b.size(), set);

@@ -34,8 +34,8 @@ bool WriteRefused(const QString &path, FileWriteStep step) {
 bool OpenRegularFile(QFile &file) {
   if (!FileExists(file.fileName())) return false;
 #ifdef Q_OS_UNIX
-  const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                        O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd =
+      ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat status;
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -142,8 +142,8 @@ void RemoveLeftoverTemporaryFiles(const QString &path) {
   const QFileInfo target(path);
   // The six letters QSaveFile picks are mixed in case; a suffix that reads as a word
   // ("backup", "BACKUP", "Backup") is more likely the user's own copy and stays.
-  const QRegularExpression leftover(
-      "^" + QRegularExpression::escape(target.fileName()) + "\\.([A-Za-z]{6})$");
+  const QRegularExpression leftover("^" + QRegularExpression::escape(target.fileName()) +
+                                    "\\.([A-Za-z]{6})$");
   const QDir directory = target.dir();
   for (const QFileInfo &entry : directory.entryInfoList(QDir::Files | QDir::Hidden)) {
     const QRegularExpressionMatch match = leftover.match(entry.fileName());

@@ -30,12 +30,11 @@ QByteArray EncodeGbk(const QString &text) {
   const auto *wide = reinterpret_cast<const wchar_t *>(inRange.utf16());
   const int length = static_cast<int>(inRange.size());
   // No best fit: a character outside GBK becomes "?", never a look-alike such as "e" for "é".
-  const int size =
-      WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0, "?",
-                          nullptr);
+  const int size = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0,
+                                       "?", nullptr);
   QByteArray bytes(size, Qt::Uninitialized);
-  WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, length, bytes.data(), size,
-                      "?", nullptr);
+  WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, length, bytes.data(), size, "?",
+                      nullptr);
   return bytes;
 }
 

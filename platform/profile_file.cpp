@@ -1,7 +1,7 @@
 #include "platform/profile_file.hpp"
 
-#include <algorithm>
 #include <QList>
+#include <algorithm>
 #include <optional>
 
 #include "platform/files.hpp"

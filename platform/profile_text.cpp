@@ -46,9 +46,7 @@ struct Line {
     if (equals == std::string::npos) return std::nullopt;
     return Trim(std::string_view(text).substr(0, equals));
   }
-  std::string_view Value() const {
-    return Trim(std::string_view(text).substr(text.find('=') + 1));
-  }
+  std::string_view Value() const { return Trim(std::string_view(text).substr(text.find('=') + 1)); }
   std::string_view LineBreak() const {
     std::size_t end = whole.size();
     while (end > 0 && (whole[end - 1] == '\n' || whole[end - 1] == '\r')) --end;

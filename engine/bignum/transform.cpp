@@ -456,16 +456,14 @@ auto Product(const fma::Operand &x, const fma::Operand &y, Kernel kernel, Carrie
 }  // namespace
 
 std::vector<std::uint32_t> MultiplyDecimal(const std::uint32_t *a, std::size_t na,
-                                           const std::uint32_t *b, std::size_t nb,
-                                           Kernel kernel) {
+                                           const std::uint32_t *b, std::size_t nb, Kernel kernel) {
   return Product({a, na, true}, {b, nb, true}, kernel, [&](std::size_t count, auto valueAt) {
     return DecimalCarries(count, na + nb, valueAt);
   });
 }
 
 std::vector<std::uint64_t> MultiplyBinary(const std::uint64_t *a, std::size_t na,
-                                          const std::uint64_t *b, std::size_t nb,
-                                          Kernel kernel) {
+                                          const std::uint64_t *b, std::size_t nb, Kernel kernel) {
   return Product({a, na, false}, {b, nb, false}, kernel, [&](std::size_t count, auto valueAt) {
     return BinaryCarries(count, na + nb, valueAt);
   });

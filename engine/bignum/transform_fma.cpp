@@ -6,8 +6,6 @@
 // each width carry a target attribute, so only they use the width's instructions, and
 // they run only where the processor reports them.
 
-#include "engine/bignum/transform_kernels.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,8 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/bignum/wide.hpp"
+#include "engine/bignum/transform_kernels.hpp"
 #include "engine/bignum/vector_intrinsics.hpp"
+#include "engine/bignum/wide.hpp"
 
 namespace transform::fma {
 namespace {
@@ -79,7 +78,8 @@ struct PrimeConstants {
       inverseRoot[three][kLevels - 1] = Inverse(root[three][kLevels - 1], prime, byPrime);
       for (std::size_t k = kLevels - 1; k-- > 0;) {
         root[three][k] = MulMod(root[three][k + 1], root[three][k + 1], byPrime);
-        inverseRoot[three][k] = MulMod(inverseRoot[three][k + 1], inverseRoot[three][k + 1], byPrime);
+        inverseRoot[three][k] =
+            MulMod(inverseRoot[three][k + 1], inverseRoot[three][k + 1], byPrime);
       }
       inverseLength[three][0] = three ? third : 1;
       for (std::size_t k = 1; k < kLevels; ++k) {
@@ -213,7 +213,9 @@ KERNEL inline V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
 KERNEL inline V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
 KERNEL inline V MulSub(V a, V b, V c) { return _mm256_fmsub_pd(a, b, c); }
 KERNEL inline V NegMulAdd(V a, V b, V c) { return _mm256_fnmadd_pd(a, b, c); }
-KERNEL inline V Round(V x) { return _mm256_round_pd(x, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+KERNEL inline V Round(V x) {
+  return _mm256_round_pd(x, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+}
 KERNEL inline V AddWhereNegative(V x, V y) {
   return _mm256_add_pd(x, _mm256_and_pd(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_LT_OQ), y));
 }
@@ -255,8 +257,8 @@ KERNEL inline void Transpose(V (&r)[kLanes]) {
     t[i + 1] = _mm512_unpackhi_pd(r[i], r[i + 1]);  // columns 1 3 5 7
   }
   for (std::size_t i = 0; i < kLanes; i += 4) {
-    u[i] = _mm512_shuffle_f64x2(t[i], t[i + 2], 0x88);      // columns 0 4
-    u[i + 1] = _mm512_shuffle_f64x2(t[i], t[i + 2], 0xDD);  // columns 2 6
+    u[i] = _mm512_shuffle_f64x2(t[i], t[i + 2], 0x88);          // columns 0 4
+    u[i + 1] = _mm512_shuffle_f64x2(t[i], t[i + 2], 0xDD);      // columns 2 6
     u[i + 2] = _mm512_shuffle_f64x2(t[i + 1], t[i + 3], 0x88);  // columns 1 5
     u[i + 3] = _mm512_shuffle_f64x2(t[i + 1], t[i + 3], 0xDD);  // columns 3 7
   }
@@ -283,8 +285,7 @@ struct Width {
                  const GarnerConstants &);
 };
 
-constexpr Width kAvx2 = {avx2::kLanes, avx2::Forward, avx2::Pointwise, avx2::Inverse,
-                         avx2::Garner};
+constexpr Width kAvx2 = {avx2::kLanes, avx2::Forward, avx2::Pointwise, avx2::Inverse, avx2::Garner};
 constexpr Width kAvx512 = {avx512::kLanes, avx512::Forward, avx512::Pointwise, avx512::Inverse,
                            avx512::Garner};
 
@@ -326,10 +327,8 @@ Convolution ConvolveWith(const Width &width, const Operand &a, const Operand &b,
 
 }  // namespace
 
-Convolution Convolve([[maybe_unused]] Kernel kernel,
-                                            [[maybe_unused]] const Operand &a,
-                                            [[maybe_unused]] const Operand &b,
-                                            [[maybe_unused]] std::size_t count) {
+Convolution Convolve([[maybe_unused]] Kernel kernel, [[maybe_unused]] const Operand &a,
+                     [[maybe_unused]] const Operand &b, [[maybe_unused]] std::size_t count) {
 #if defined(ZORVIK_VECTOR_INSTRUCTIONS)
   if (kernel == Kernel::Avx512) return ConvolveWith(kAvx512, a, b, count);
   if (kernel == Kernel::Avx2) return ConvolveWith(kAvx2, a, b, count);

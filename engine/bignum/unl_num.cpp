@@ -19,8 +19,7 @@ Natural UnlNumAccess::Scaled(const UnlNum &v, std::size_t fractionGroups) {
   return n;
 }
 
-const Natural &UnlNumAccess::Scaled(const UnlNum &v, std::size_t fractionGroups,
-                                     Natural &storage) {
+const Natural &UnlNumAccess::Scaled(const UnlNum &v, std::size_t fractionGroups, Natural &storage) {
   if (fractionGroups == 0 && v.fractionGroups_.empty() && v.integerGroups_.back() != 0) {
     return v.integerGroups_;
   }
@@ -158,7 +157,8 @@ bool UnlNum::FromText(std::string_view text, UnlNum &out) {
 
         v.integerGroups_.clear();
         v.integerGroups_.reserve(integerDigits.size() / 9 + 1);
-        for (std::size_t end = integerDigits.size(); end > 0; end -= std::min<std::size_t>(end, 9)) {
+        for (std::size_t end = integerDigits.size(); end > 0;
+             end -= std::min<std::size_t>(end, 9)) {
           const std::size_t begin = end > 9 ? end - 9 : 0;
           v.integerGroups_.push_back(ReadGroup(integerDigits.substr(begin, end - begin)));
         }

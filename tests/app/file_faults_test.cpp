@@ -76,13 +76,14 @@ class Session {
   static QString SaveSettings(MainWindow &window, const QString &precision,
                               const QString &decimalPlaces) {
     QStringList messages;
-    WithDialog([&] { Click(&window, "数据配置按钮"); },
-               [&](QWidget *dialog) {
-                 Find<QLineEdit>(dialog, "计算精度编辑框")->setText(precision);
-                 Find<QLineEdit>(dialog, "小数保留位数编辑框")->setText(decimalPlaces);
-                 for (const ShownMessage &shown : AnswerMessages([&] { Click(dialog, "确定按钮"); }))
-                   messages << shown.text;
-               });
+    WithDialog(
+        [&] { Click(&window, "数据配置按钮"); },
+        [&](QWidget *dialog) {
+          Find<QLineEdit>(dialog, "计算精度编辑框")->setText(precision);
+          Find<QLineEdit>(dialog, "小数保留位数编辑框")->setText(decimalPlaces);
+          for (const ShownMessage &shown : AnswerMessages([&] { Click(dialog, "确定按钮"); }))
+            messages << shown.text;
+        });
     return messages.join(" ");
   }
 
@@ -236,18 +237,17 @@ const Row kRows[] = {
      StartAndLook, "0.33 | 3 2 | 0.33", EncodeGbk("[配置]\r\n小数保留位数=2\r\n计算精度=3\r\n"),
      "10\t0.33\n"},
     {"SettingsOfRandomBytes", [](const QDir &dir) { Write(dir, kSettings, RandomBytes()); },
-     StartAndLook, "0.33333 | 3 5 | 0.33333", RandomBytes() + "\r\n" + kDefaults,
-     "10\t0.33333\n"},
+     StartAndLook, "0.33333 | 3 5 | 0.33333", RandomBytes() + "\r\n" + kDefaults, "10\t0.33333\n"},
 
     // What is no regular file, or cannot be read whole, is never read nor replaced.
     {"SettingsAreADirectory", [](const QDir &dir) { MakeDirectory(dir, kSettings); },
-     StartLookAndSave, "0.33333 | 3 5 | 0.33333 | 没有找到配置文件，请确认文件存在",
-     "(directory)", "10\t0.33333\n"},
+     StartLookAndSave, "0.33333 | 3 5 | 0.33333 | 没有找到配置文件，请确认文件存在", "(directory)",
+     "10\t0.33333\n"},
     {"SettingsAreAFifo", [](const QDir &dir) { MakeFifo(dir, kSettings); }, StartLookAndSave,
      "0.33333 | 3 5 | 0.33333 | 没有找到配置文件，请确认文件存在", "(FIFO)", "10\t0.33333\n"},
-    {"SettingsLinkToDevZero", [](const QDir &dir) { LinkToZero(dir, kSettings); },
-     StartLookAndSave, "0.33333 | 3 5 | 0.33333 | 没有找到配置文件，请确认文件存在",
-     "(link to /dev/zero)", "10\t0.33333\n"},
+    {"SettingsLinkToDevZero", [](const QDir &dir) { LinkToZero(dir, kSettings); }, StartLookAndSave,
+     "0.33333 | 3 5 | 0.33333 | 没有找到配置文件，请确认文件存在", "(link to /dev/zero)",
+     "10\t0.33333\n"},
     {"SettingsOfAGigabyte", [](const QDir &dir) { MakeSparseGigabyte(dir, kSettings); },
      StartLookAndSave, "0.33333 | 3 5 | 0.33333 | 更新数据失败", "(1073741824 bytes)",
      "10\t0.33333\n"},
@@ -263,11 +263,13 @@ const Row kRows[] = {
      "(unreadable) " + EncodeGbk("[配置]\r\n计算精度=20\r\n小数保留位数=9\r\n"), "10\t0.33333\n"},
 
     // Lines of other encodings come back byte for byte.
-    {"Utf8SettingsWithAStrayByte", [](const QDir &dir) { Write(dir, kSettings, kUtf8WithStrayByte); },
-     StartLookAndSave, "0.3333 | 12 4 | 0.3333 | 更新数据成功",
+    {"Utf8SettingsWithAStrayByte",
+     [](const QDir &dir) { Write(dir, kSettings, kUtf8WithStrayByte); }, StartLookAndSave,
+     "0.3333 | 12 4 | 0.3333 | 更新数据成功",
      "; 备注 \xFF\r\n[配置]\r\n计算精度=8\r\n小数保留位数=9\r\n", "10\t0.3333\n"},
-    {"GbkSettingsWithStrayBytes", [](const QDir &dir) { Write(dir, kSettings, kGbkWithStrayBytes); },
-     StartLookAndSave, "0.3333 | 12 4 | 0.3333 | 更新数据成功",
+    {"GbkSettingsWithStrayBytes",
+     [](const QDir &dir) { Write(dir, kSettings, kGbkWithStrayBytes); }, StartLookAndSave,
+     "0.3333 | 12 4 | 0.3333 | 更新数据成功",
      "; \xFF\xFE\r\n" + EncodeGbk("[配置]\r\n计算精度=8\r\n小数保留位数=9\r\n"), "10\t0.3333\n"},
 
     // History files: what is not a regular file stays as it is and the history lasts for
@@ -278,8 +280,8 @@ const Row kRows[] = {
      "0.33333 | 3 5 | 0.33333", kDefaults, "(directory)"},
     {"HistoryLinksToDevZero", [](const QDir &dir) { LinkToZero(dir, kHistory); }, StartAndLook,
      "0.33333 | 3 5 | 0.33333", kDefaults, "(link to /dev/zero)"},
-    {"HistoryOfAGigabyte", [](const QDir &dir) { MakeSparseGigabyte(dir, kHistory); },
-     StartAndLook, "0.33333 | 3 5 | 0.33333", kDefaults, "10\t0.33333\n"},
+    {"HistoryOfAGigabyte", [](const QDir &dir) { MakeSparseGigabyte(dir, kHistory); }, StartAndLook,
+     "0.33333 | 3 5 | 0.33333", kDefaults, "10\t0.33333\n"},
     {"HistoryOfRandomBytes", [](const QDir &dir) { Write(dir, kHistory, RandomBytes()); },
      StartAndLook, "0.33333 | 3 5 | 0.33333", kDefaults, "10\t0.33333\n"},
     {"UnreadableHistory", [](const QDir &dir) { MakeUnreadable(dir, kHistory, kSomeHistory); },
@@ -310,7 +312,10 @@ const Row kRows[] = {
        Write(dir, kHistory + ".QwErTy", "10\t1");
        Write(dir, kSettings + ".backup", "mine");
      },
-     StartAndLook, "0.33333 | 3 5 | 0.33333", kDefaults, "10\t0.33333\n",
+     StartAndLook,
+     "0.33333 | 3 5 | 0.33333",
+     kDefaults,
+     "10\t0.33333\n",
      {{kSettings + ".AbCdEf", "(nothing)"},
       {kHistory + ".QwErTy", "(nothing)"},
       {kSettings + ".backup", "mine"}}},

@@ -82,8 +82,9 @@ class InstalledStartup : public AppFixture {
                       .filePath("配置.ini");
     QFile::remove(configFile_);
     const QString runDirectory = RunDirectory();
-    previous_ = SetFileWriteFailureHook(
-        [runDirectory](const QString &path, FileWriteStep) { return path.startsWith(runDirectory); });
+    previous_ = SetFileWriteFailureHook([runDirectory](const QString &path, FileWriteStep) {
+      return path.startsWith(runDirectory);
+    });
   }
   void TearDown() override {
     SetFileWriteFailureHook(previous_);
